@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// The keys that development aids listen to. Letters and digits are their upper-case characters.
+enum class Key : char { Space = ' ', A = 'A', D = 'D', J = 'J', S = 'S', W = 'W' };
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    TouchPhase phase;
+    glm::vec2 position;
+    glm::vec2 delta;  ///< Movement since the last frame.
+};
+
+/// The primary pointer, mouse or finger, in logical pixels from the bottom left. Its state is the same all
+/// through a frame, physics steps included. It goes down or up at most once a frame, at the place where
+/// that happened: a quicker click is spread over two frames.
+namespace input {
+
+glm::vec2 PointerPosition();
+bool IsPointerHeld();
+bool PointerWentDown();
+bool PointerWentUp();
+
+/// The pointer as a touch, from the frame in which it goes down to the one in which it goes up.
+std::optional<Touch> PrimaryTouch();
+
+/// Always false unless the engine was made with `devKeys`.
+bool KeyWentDown(Key key);
+bool IsKeyHeld(Key key);
+
+}  // namespace input
+}  // namespace engine

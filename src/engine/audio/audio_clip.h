@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// One channel of sound, with samples between -1 and 1.
+class AudioClip {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    using Samples = std::vector<float>;
+
+    AudioClip(std::string name, Samples samples);
+    /// `make` runs once, when the samples or their length are first needed.
+    AudioClip(std::string name, std::function<Samples()> make);
+
+    const std::string& Name() const { return name; }
+    /// Seconds, at a pitch of 1.
+    float Length() const;
+
+    /// Makes the samples now, if that is still to be done.
+    const Samples& Load() const;
+
+private:
+    std::string name;
+    mutable std::function<Samples()> make;
+    mutable Samples samples;
+};
+
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+}  // namespace engine

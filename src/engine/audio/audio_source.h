@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+/// Plays one clip at a time, until it ends or the source is stopped or disabled. Sound runs on unscaled
+/// time, and keeps that time whether or not there is a device to hear it on. Changes to anything but the clip
+/// are heard from the end of the frame.
+class AudioSource final : public Component {
+public:
+    AudioClipPtr clip;
+    float volume = 1.0f;  ///< From 0 to 1.
+    float pitch = 1.0f;   ///< 2 is an octave higher, and over in half the time.
+    bool loop = false;
+    bool playWhenEnabled = false;
+    /// The distance from the listener at which it has faded to nothing; with 0 it is heard everywhere alike.
+    float range = 0.0f;
+
+    /// Starts the clip from its beginning. Does nothing without a clip, or while disabled.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+private:
+    std::uint64_t voice = 0;
+};
+
+/// The ear that sources with a range are heard from. Of several, the one enabled last counts; with none,
+/// nothing fades.
+class AudioListener final : public Component {
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Plays a clip to its end, over whatever else is playing and through any change of scene. The same clip
+/// asked for again within a frame is played only once, so that a volley is no louder than a shot.
+void PlayOnce(AudioClipPtr clip, float volume = 1.0f, float pitch = 1.0f);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Mesh;
+
+/// Ground belongs to one of this many areas, which a mask picks by their bits.
+inline constexpr int kNavAreaCount = 16;
+inline constexpr int kAllNavAreas = -1;
+
+/// Geometry that agents walk on. All enabled surfaces make up one navigation mesh, for a walker 2 high who
+/// keeps 0.5 from edges and climbs steps of 0.5 and slopes of 45 degrees; anything steeper is a wall. The
+/// mesh is baked tile by tile where it is first needed, so a long track costs nothing to load.
+///
+/// A surface must not move, and adding, enabling or disabling one starts the baking afresh.
+class NavSurface final : public Component {
+public:
+    struct Triangle {
+        glm::vec3 corners[3];
+        int area;
+    };
+
+    /// Copies triangles given in the object's own space; their front faces are walked on. Throws
+    /// `std::out_of_range` for a bad index or area.
+    void Add(std::span<const glm::vec3> positions, std::span<const std::uint32_t> indices, int area = 0);
+    void Add(const Mesh& mesh, int area = 0);
+
+    const std::vector<Triangle>& Triangles() const { return triangles; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::vector<Triangle> triangles;
+};
+
+/// The point of the navigation mesh nearest to `position`, if one in these areas lies within `tolerance`.
+std::optional<glm::vec3> NearestNavPoint(glm::vec3 position, float tolerance, int areaMask = kAllNavAreas);
+
+}  // namespace engine

@@ -2,7 +2,8 @@
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(common INTERFACE glm::glm fmt::fmt)
-target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT)
+# SDL asks for _REENTRANT, and a precompiled header fits only sources that define the same.
+target_compile_definitions(common INTERFACE GLM_FORCE_CTOR_INIT _REENTRANT)
 
 set(COMMON_HEADERS
     <algorithm> <any> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>

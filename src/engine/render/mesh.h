@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/maths.h"
+#include "engine/render/revision.h"
+
+namespace engine {
+
+/// Triangles in ordinary memory, usable without a window. Call `MarkChanged` after editing a mesh that has
+/// already been drawn or measured.
+class Mesh {
+public:
+    std::vector<glm::vec3> positions;
+    // Each of these is either empty or as long as `positions`.
+    std::vector<glm::vec3> normals;  ///< Up, when empty.
+    std::vector<glm::vec2> uvs;      ///< (0, 0) is a texture's bottom left.
+    std::vector<Color32> colors;     ///< White, when empty.
+
+    /// Three for each triangle, clockwise as seen from its front.
+    std::vector<std::uint32_t> indices;
+    /// Where in `indices` the second and later sections begin. Each section is drawn with its own material.
+    std::vector<std::uint32_t> sectionStarts;
+
+    int VertexCount() const { return static_cast<int>(positions.size()); }
+    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+    int SectionCount() const { return static_cast<int>(sectionStarts.size()) + 1; }
+    std::span<const std::uint32_t> Section(int section) const;
+    /// Whether every index names a vertex, and every attribute has the right length.
+    bool IsWellFormed() const;
+
+    const Bounds& GetBounds() const;
+    Revision GetRevision() const { return revision; }
+    void MarkChanged();
+
+    void Clear();
+    /// Gives each vertex the mean normal of the triangles that share it, weighted by their areas.
+    void RecalculateNormals();
+    /// Adds a copy of `other` to the last section, moved by `matrix` and multiplied by `tint`.
+    void Append(const Mesh& other, const glm::mat4& matrix = glm::mat4(1.0f), Color tint = colors::kWhite);
+
+private:
+    Revision revision = NextRevision();
+    mutable std::optional<Bounds> bounds;
+};
+
+}  // namespace engine

@@ -33,6 +33,8 @@ protected:
     void Retire();
 
 private:
+    friend class World;
+
     RefId refId;
 };
 

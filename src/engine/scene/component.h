@@ -59,6 +59,7 @@ protected:
 private:
     friend class ContactDispatcher;
     friend class HookSchedule;
+    friend class RoutineScheduler;
     friend class SceneObject;
     friend class World;
 
@@ -82,6 +83,7 @@ private:
     }
     void ReportFailure() const;
 
+    bool IsDoomed() const;
     void CreateIfDue();
     void EnableOrDisableIfDue();
 

@@ -103,7 +103,7 @@ public:
     /// Goes on at once if what is awaited is over, and passes on what a nested routine threw.
     struct Suspension {
         bool over = false;
-        Promise* nested = nullptr;
+        Promise* waiter = nullptr;
 
         bool await_ready() const noexcept { return over; }
         void await_suspend(Coroutine) const noexcept {}

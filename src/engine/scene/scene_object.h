@@ -124,6 +124,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool beingBuilt = false;
+    bool doomed = false;  ///< To be destroyed at the end of the frame.
     bool dying = false;
 };
 

@@ -1,0 +1,101 @@
+#include "engine/input/input.h"
+
+#include "engine/runtime.h"
+
+namespace engine {
+
+using Type = InputEvent::Type;
+
+void InputState::BeginFrame() {
+    lastPosition = position;
+    wentDown = wentUp = false;
+    keysWentDown.clear();
+    focusChange.reset();
+
+    while (!waiting.empty() && !wentDown && !wentUp && !focusChange) {
+        const InputEvent event = waiting.front();
+        // Whatever was being dragged is let go a frame before the game loses the pointer.
+        if (held && (event.type == Type::FocusLost || event.type == Type::Quit)) {
+            Apply({Type::PointerUp, position});
+        } else {
+            waiting.pop_front();
+            Apply(event);
+        }
+    }
+}
+
+void InputState::Apply(const InputEvent& event) {
+    switch (event.type) {
+        case Type::PointerMove: position = event.position; break;
+        case Type::PointerDown:
+            position = event.position;
+            wentDown = !std::exchange(held, true);
+            break;
+        case Type::PointerUp:
+            position = event.position;
+            wentUp = std::exchange(held, false);
+            break;
+        case Type::KeyDown:
+            if (keysHeld.insert(event.key).second) keysWentDown.insert(event.key);
+            break;
+        case Type::KeyUp: keysHeld.erase(event.key); break;
+        case Type::FocusGained: focusChange = true; break;
+        case Type::FocusLost:
+            focusChange = false;
+            keysHeld.clear();
+            break;
+        case Type::Quit:
+            quit = true;
+            waiting.clear();
+            break;
+    }
+}
+
+namespace input {
+namespace {
+
+const InputState& State() {
+    return Runtime::Current().input;
+}
+
+bool KeysReachTheGame() {
+    return Runtime::Current().settings.devKeys;
+}
+
+}  // namespace
+
+glm::vec2 PointerPosition() {
+    return State().position;
+}
+
+bool IsPointerHeld() {
+    return State().held;
+}
+
+bool PointerWentDown() {
+    return State().wentDown;
+}
+
+bool PointerWentUp() {
+    return State().wentUp;
+}
+
+std::optional<Touch> PrimaryTouch() {
+    const InputState& state = State();
+    const glm::vec2 delta = state.position - state.lastPosition;
+    if (state.wentDown) return Touch{TouchPhase::Began, state.position, {}};
+    if (state.wentUp) return Touch{TouchPhase::Ended, state.position, delta};
+    if (!state.held) return std::nullopt;
+    return Touch{delta == glm::vec2() ? TouchPhase::Stationary : TouchPhase::Moved, state.position, delta};
+}
+
+bool KeyWentDown(Key key) {
+    return KeysReachTheGame() && State().keysWentDown.contains(key);
+}
+
+bool IsKeyHeld(Key key) {
+    return KeysReachTheGame() && State().keysHeld.contains(key);
+}
+
+}  // namespace input
+}  // namespace engine

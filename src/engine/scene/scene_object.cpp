@@ -1,0 +1,106 @@
+#include "engine/scene/scene_object.h"
+
+#include <stdexcept>
+
+#include "engine/runtime.h"
+
+namespace engine {
+namespace {
+
+World& TheWorld() {
+    return Runtime::Current().world;
+}
+
+Ref<SceneObject> FindActive(const Refs<SceneObject>& tops, std::string SceneObject::*field,
+                            std::string_view wanted) {
+    for (const auto& top : tops) {
+        if (!top->IsActiveSelf()) continue;
+        if ((*top).*field == wanted) return top;
+        Refs<SceneObject> children;
+        for (const auto& child : top->GetTransform().Children()) children.emplace_back(child->Owner());
+        if (auto found = FindActive(children, field, wanted)) return found;
+    }
+    return {};
+}
+
+}  // namespace
+
+void SceneObject::SetLayer(int newLayer) {
+    if (newLayer < 0 || newLayer >= kLayerCount) {
+        throw std::out_of_range(fmt::format("there is no layer {}", newLayer));
+    }
+    layer = newLayer;
+}
+
+void SceneObject::SetActive(bool on) {
+    if (std::exchange(activeSelf, on) != on && !dying) World::UpdateActivity({this});
+}
+
+SceneObject& SceneObject::AddChild(std::string childName, glm::vec3 localPosition) {
+    SceneObject& child = TheWorld().CreateObject(std::move(childName), &*Ref(transform));
+    child.layer = layer;
+    child.transform.SetLocalPosition(localPosition);
+    return child;
+}
+
+Component& SceneObject::Attach(std::unique_ptr<Component> component) {
+    if (dying) throw std::logic_error(fmt::format("\"{}\" is being destroyed", name));
+    component->ownerObject = this;
+    return *components.emplace_back(std::move(component));
+}
+
+void SceneObject::Wake(Component& component) {
+    component.CreateIfDue();
+    component.EnableOrDisableIfDue();
+}
+
+bool SceneObject::Visit(Inactive inactive, const std::function<bool(SceneObject&)>& visitor) const {
+    return visitor(transform.Owner()) && std::ranges::all_of(transform.children, [&](const Transform* child) {
+               const SceneObject& object = child->Owner();
+               return (inactive == Inactive::Skip && !object.activeSelf) || object.Visit(inactive, visitor);
+           });
+}
+
+SceneObject& CreateObject(std::string name, glm::vec3 position) {
+    SceneObject& object = TheWorld().CreateObject(std::move(name), nullptr);
+    object.GetTransform().SetLocalPosition(position);
+    return object;
+}
+
+void Build(const std::function<void()>& build) {
+    TheWorld().Build(build);
+}
+
+void Destroy(Ref<SceneObject> object, float delay) {
+    TheWorld().DestroyLater(object, nullptr, delay);
+}
+
+void Destroy(Ref<Component> component, float delay) {
+    TheWorld().DestroyLater(nullptr, component, delay);
+}
+
+void DestroyNow(Ref<SceneObject> object) {
+    TheWorld().DestroyObjects({object});
+}
+
+void DestroyNow(Ref<Component> component) {
+    if (component) TheWorld().DestroyComponent(*component);
+}
+
+void KeepAcrossScenes(SceneObject& object) {
+    TheWorld().KeepAcrossScenes(object);
+}
+
+Refs<SceneObject> RootObjects() {
+    return TheWorld().Roots();
+}
+
+Ref<SceneObject> FindObject(std::string_view name) {
+    return FindActive(RootObjects(), &SceneObject::name, name);
+}
+
+Ref<SceneObject> FindObjectWithTag(std::string_view tag) {
+    return FindActive(RootObjects(), &SceneObject::tag, tag);
+}
+
+}  // namespace engine

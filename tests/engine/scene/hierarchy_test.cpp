@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_object.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using engine::CreateObject;
+using engine::Inactive;
+using testing::ElementsAre;
+
+struct Marker {
+    virtual ~Marker() = default;
+};
+struct Marked : engine::Component, Marker {};
+
+std::vector<std::string> Names(const engine::Refs<Marker>& markers) {
+    std::vector<std::string> names;
+    for (const auto& marker : markers) names.push_back(marker.As<Marked>()->Owner().name);
+    return names;
+}
+
+TEST(Hierarchy, ReparentingKeepsTheWorldPose) {
+    test::TestEngine game;
+    engine::Transform& parent = CreateObject("parent", {1, 2, 3}).GetTransform();
+    parent.SetEuler({0, 90, 0});
+    parent.SetLocalScale(2.0f);
+    engine::Transform& child = CreateObject("child", {5, 2, 3}).GetTransform();
+
+    child.SetParent(parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 2}), 1e-5f);
+    EXPECT_NEAR(child.LocalEuler().y, 270.0f, 1e-3f);
+    EXPECT_EQ(child.WorldScale(), glm::vec3(1));
+
+    parent.Translate({0, 0, 1});
+    EXPECT_LT(glm::distance(child.Position(), {6, 2, 3}), 1e-5f);
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+}
+
+TEST(Hierarchy, ZeroScaleLosesNothing) {
+    test::TestEngine game;
+    engine::SceneObject& parent = CreateObject("parent");
+    engine::Transform& child = parent.AddChild("child", {1, 1, 1}).GetTransform();
+    parent.GetTransform().SetLocalScale({0, 1, 1});
+    child.SetPosition({7, 7, 7});
+    parent.GetTransform().SetLocalScale(1.0f);
+    EXPECT_EQ(child.Position(), glm::vec3(1, 7, 7));
+}
+
+TEST(Hierarchy, SearchesGoByInterfaceInSiblingOrder) {
+    test::TestEngine game;
+    engine::SceneObject& root = CreateObject("root");
+    engine::SceneObject& off = root.AddChild("off");
+    engine::SceneObject& below = off.AddChild("below");
+    engine::SceneObject& on = root.AddChild("on");
+    for (engine::SceneObject* object : {&on, &below, &root}) object->Add<Marked>();
+    off.SetActive(false);
+
+    EXPECT_THAT(Names(root.GetAllInChildren<Marker>()), ElementsAre("root", "on"));
+    EXPECT_THAT(Names(engine::FindAll<Marker>(Inactive::Include)), ElementsAre("root", "below", "on"));
+    on.GetTransform().SetSiblingIndex(0);
+    EXPECT_THAT(Names(engine::FindAll<Marker>(Inactive::Include)), ElementsAre("root", "on", "below"));
+    EXPECT_EQ(off.GetInParents<Marker>(), root.Get<Marker>());
+    EXPECT_EQ(root.GetTransform().Find("off/below"), engine::Ref(below.GetTransform()));
+    EXPECT_EQ(engine::FindObject("on"), engine::Ref(on));
+    EXPECT_FALSE(engine::FindObject("below"));
+}
+
+}  // namespace

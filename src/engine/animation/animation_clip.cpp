@@ -17,7 +17,8 @@ std::vector<Key> WithNeighbouringLoops(std::vector<Key> keys, float length) {
     }
     std::vector<Key> repeated;
     for (const float loop : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
-        for (const Key& key : keys) repeated.push_back({key.time + length * loop, key.value + gainPerLoop * loop});
+        for (const Key& key : keys)
+            repeated.push_back({key.time + length * loop, key.value + gainPerLoop * loop});
     }
     return repeated;
 }
@@ -56,7 +57,8 @@ AnimationClip& AnimationClip::AddTrack(std::string path, Channel channel, std::v
     if (keys.empty()) return *this;
     std::ranges::stable_sort(keys, {}, &Key::time);
     if (loops) keys = WithNeighbouringLoops(std::move(keys), length);
-    tracks.push_back({std::move(path), channel, {CurveOfAxis(keys, 0), CurveOfAxis(keys, 1), CurveOfAxis(keys, 2)}});
+    tracks.push_back(
+        {std::move(path), channel, {CurveOfAxis(keys, 0), CurveOfAxis(keys, 1), CurveOfAxis(keys, 2)}});
     return *this;
 }
 

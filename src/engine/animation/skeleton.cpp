@@ -61,7 +61,8 @@ void Skeleton::Show(const Pose& pose) const {
 std::size_t Skeleton::BoneOf(Transform& transform) {
     const std::size_t index = std::ranges::find(bones, Ref(transform), &Bone::transform) - bones.begin();
     if (index == bones.size()) {
-        bones.push_back({transform, {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()}});
+        bones.push_back(
+            {transform, {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()}});
     }
     return index;
 }

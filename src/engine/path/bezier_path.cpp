@@ -59,7 +59,8 @@ std::vector<Milestone> Measure(const std::vector<Segment>& segments) {
     std::vector<Milestone> milestones(1);
     for (std::size_t i = 0; i < segments.size(); ++i) {
         const Segment& segment = segments[i];
-        const int pieces = std::max(kMinPieces, CeilToInt(glm::distance(segment.from, segment.to) / kMaxSpacing));
+        const int pieces =
+            std::max(kMinPieces, CeilToInt(glm::distance(segment.from, segment.to) / kMaxSpacing));
         for (int piece = 0; piece < pieces; ++piece) {
             const double speed = glm::length(segment.VelocityAt((piece + 0.5f) / pieces));
             milestones.push_back({i + (piece + 1.0) / pieces, milestones.back().distance + speed / pieces});
@@ -72,7 +73,8 @@ double ParameterAt(const std::vector<Milestone>& milestones, double distance) {
     const auto next = std::ranges::upper_bound(milestones, distance, {}, &Milestone::distance);
     if (next == milestones.end()) return milestones.back().parameter;
     const Milestone& last = next[-1];
-    return std::lerp(last.parameter, next->parameter, (distance - last.distance) / (next->distance - last.distance));
+    return std::lerp(last.parameter, next->parameter,
+                     (distance - last.distance) / (next->distance - last.distance));
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ Face Clipped(const Face& face, glm::vec3 axis, float limit, float side) {
         return std::abs(distance) < kPlaneThickness ? 0.0f : distance;
     };
     Face kept{.smooth = face.smooth};
-    if (side < 0.0f && std::ranges::none_of(face.corners, [&](auto& c) { return beyond(c) < 0.0f; })) return kept;
+    if (side < 0.0f && std::ranges::none_of(face.corners, [&](auto& c) { return beyond(c) < 0.0f; }))
+        return kept;
 
     for (std::size_t i = 0; i < face.corners.size(); ++i) {
         const Corner& a = face.corners[i];
@@ -33,7 +34,8 @@ Face Clipped(const Face& face, glm::vec3 axis, float limit, float side) {
         if (beyond(a) <= 0.0f) kept.corners.push_back(a);
         if (beyond(a) * beyond(b) < 0.0f) {
             const float t = beyond(a) / (beyond(a) - beyond(b));
-            kept.corners.push_back({Lerp(a.position, b.position, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)});
+            kept.corners.push_back(
+                {Lerp(a.position, b.position, t), Lerp(a.color, b.color, t), Lerp(a.uv, b.uv, t)});
         }
     }
     return kept;
@@ -104,7 +106,8 @@ Shape Shape::Roughened(float amount, int seed) const {
         for (const auto& [from, to] : moves) {
             if (glm::distance(from, point) < kPlaneThickness) return to;
         }
-        const glm::vec3 push{source.Range(-amount, amount), source.Range(-amount, amount), source.Range(-amount, amount)};
+        const glm::vec3 push{source.Range(-amount, amount), source.Range(-amount, amount),
+                             source.Range(-amount, amount)};
         return moves.emplace_back(point, point + push).second;
     });
 }

@@ -64,7 +64,8 @@ std::vector<LathePoint> Arc(float radius, float arcRadius, float fromDegrees, fl
 
 bool IsAnticlockwise(const std::vector<glm::vec2>& outline) {
     float area = 0.0f;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
+    for (std::size_t i = 0; i < outline.size(); ++i)
+        area += Cross(outline[i], outline[(i + 1) % outline.size()]);
     return area > 0.0f;
 }
 
@@ -138,11 +139,11 @@ Shape Disc(float radius, Color color, int sides) {
 Shape Box(glm::vec3 size, Color color, float bevel) {
     const glm::vec3 half = size * 0.5f;
     const float cut = std::min({bevel, half.x, half.y, half.z});
-    return Loft({CutRectangle(half.x - cut, half.z - cut, 0.0f, -half.y),
-                 CutRectangle(half.x, half.z, cut, cut - half.y),
-                 CutRectangle(half.x, half.z, cut, half.y - cut),
-                 CutRectangle(half.x - cut, half.z - cut, 0.0f, half.y)},
-                color);
+    return Loft(
+        {CutRectangle(half.x - cut, half.z - cut, 0.0f, -half.y),
+         CutRectangle(half.x, half.z, cut, cut - half.y), CutRectangle(half.x, half.z, cut, half.y - cut),
+         CutRectangle(half.x - cut, half.z - cut, 0.0f, half.y)},
+        color);
 }
 
 Shape Wedge(glm::vec3 size, Color color, float bevel) {
@@ -197,8 +198,9 @@ Shape Lathe(const std::vector<LathePoint>& outline, Color color, int sides) {
 Shape Cylinder(float radius, float height, Color color, int sides, float bevel) {
     const float half = height * 0.5f;
     const float cap = radius - bevel;
-    return Lathe({{0, -half}, {cap, -half}, {radius, bevel - half}, {radius, half - bevel}, {cap, half}, {0, half}},
-                 color, sides);
+    return Lathe(
+        {{0, -half}, {cap, -half}, {radius, bevel - half}, {radius, half - bevel}, {cap, half}, {0, half}},
+        color, sides);
 }
 
 Shape Cone(float radius, float height, Color color, int sides, float topRadius) {
@@ -236,7 +238,8 @@ Shape Pipe(const std::vector<glm::vec3>& path, float radius, Color color, int si
     for (std::size_t i = 1; i < path.size(); ++i) {
         const glm::vec3 onward = i + 1 < path.size() ? Normalized(path[i + 1] - path[i]) : heading;
         const glm::vec3 mitre = heading + onward;
-        for (glm::vec3& point : ring) point += heading * glm::dot(path[i] - point, mitre) / glm::dot(heading, mitre);
+        for (glm::vec3& point : ring)
+            point += heading * glm::dot(path[i] - point, mitre) / glm::dot(heading, mitre);
         rings.push_back(ring);
         heading = onward;
     }

@@ -37,7 +37,8 @@ public:
             Junction& junction = junctions[PlaceOf(corner.position)];
             fan.push_back(VertexFor(corner, face.smooth ? junction.Rounded(normal) : normal, junction));
         }
-        for (std::size_t i = 2; i < fan.size(); ++i) mesh.indices.insert(mesh.indices.end(), {fan[0], fan[i - 1], fan[i]});
+        for (std::size_t i = 2; i < fan.size(); ++i)
+            mesh.indices.insert(mesh.indices.end(), {fan[0], fan[i - 1], fan[i]});
     }
 
 private:
@@ -58,7 +59,8 @@ private:
     std::uint32_t VertexFor(const Shape::Corner& corner, glm::vec3 normal, Junction& junction) {
         const Color32 color = Color32::From(corner.color);
         for (const std::uint32_t i : junction.vertices) {
-            if (mesh.colors[i] == color && mesh.uvs[i] == corner.uv && glm::distance(mesh.normals[i], normal) < 1e-3f) {
+            if (mesh.colors[i] == color && mesh.uvs[i] == corner.uv &&
+                glm::distance(mesh.normals[i], normal) < 1e-3f) {
                 return i;
             }
         }

@@ -1,0 +1,187 @@
+#include <array>
+
+#include "content/models/modelling.h"
+#include "content/models/part_models.h"
+#include "engine/render/texture.h"
+
+// Round wheels are built lying down, outer face up, and stood on their rims at the end.
+namespace content {
+namespace {
+
+using namespace modelling;
+
+/// How far a wheel's origin is above the ground.
+constexpr float kRideHeight = 0.5f;
+constexpr int kTyreSides = 14;
+/// Lighter than the tread, so that a tyre keeps its form in shadow.
+constexpr Color kSidewall = kTyre.Shaded(1.45f);
+
+/// A tyre with bulging walls, on a dished rim.
+Shape Tyre(float radius, float width, float rimRadius, Color rim, Color dish, Color wall = kSidewall) {
+    const float half = width * 0.5f;
+    return Lathe({{0, -half},
+                  {radius - 0.08f, -half},
+                  {radius, 0.08f - half, kTyre},
+                  {radius, half - 0.08f, kSidewall},
+                  {radius - 0.08f, half - 0.01f, wall},
+                  {rimRadius, half + 0.015f, rim},
+                  {rimRadius - 0.045f, half + 0.015f},
+                  {rimRadius - 0.07f, half - 0.07f, dish},
+                  {0, half - 0.07f}},
+                 kSidewall, kTyreSides)
+        .Smooth();
+}
+
+/// A block of tread whose outer face is at `radius`.
+Shape Lug(float radius, float across, float along, float depth) {
+    return Box({along, depth, across}, kSidewall)
+        .Tapered(0.72f, 0.9f)
+        .Bottomless()
+        .AlongZ()
+        .At(0, 0, radius - depth * 0.5f);
+}
+
+Shape Spokes(int count, float length, float width, float height, Color color) {
+    return Box({width, 0.05f, length}, color)
+        .Tapered(0.6f, 1)
+        .Bottomless()
+        .At(0, height, length * 0.5f)
+        .Around(count);
+}
+
+Shape Hub(float radius, float height, Color color) {
+    return Lathe({{radius, height - 0.12f}, {radius * 0.8f, height}, {0, height + 0.02f}}, color, 6);
+}
+
+/// A shaft, and the bracket that holds it under the body; `lift` is the wheel's centre above its origin.
+Shape Axle(float lift) {
+    return Rod({0, 0, 0}, {-0.5f, 0, 0}, 0.07f, kSteel) +
+           Box({0.22f, 0.3f, 0.26f}, kDarkMetal).Tapered(1.2f, 1.5f).At(-0.44f, 0.03f - lift * 0.5f, 0);
+}
+
+WheelModel Finish(const Shape& lying, float radius) {
+    const glm::vec3 centre{0, radius - kRideHeight, 0};
+    const Shape tire = lying.AlongX();
+    const Shape whole = tire.At(centre);
+    return {tire.ToMesh(), Axle(centre.y).ToMesh(), nullptr, whole.ToMesh(), centre, whole.Extent()};
+}
+
+WheelModel Basic() {
+    Shape wheel = Tyre(0.41f, 0.32f, 0.25f, kCream, kCream.Shaded(0.9f)) + Hub(0.09f, 0.17f, kBody);
+    wheel += Disc(0.035f, kMetal, 6).At(0, 0.094f, 0.135f).Around(5);
+    return Finish(wheel + Lug(0.43f, 0.2f, 0.12f, 0.05f).Around(10), 0.43f);
+}
+
+WheelModel Medium() {
+    Shape wheel = Tyre(0.47f, 0.4f, 0.3f, kTrim, kDarkMetal) + Spokes(5, 0.26f, 0.12f, 0.17f, kTrim);
+    wheel += Hub(0.1f, 0.23f, kChrome) + Lug(0.53f, 0.36f, 0.19f, 0.12f).Around(10);
+    return Finish(wheel, 0.52f);
+}
+
+WheelModel Large() {
+    Shape wheel = Tyre(0.57f, 0.52f, 0.33f, kBody, kBody.Shaded(0.7f)) + Hub(0.14f, 0.3f, kChrome);
+    wheel += Rivet(0.04f).At(0, 0.19f, 0.2f).Around(6);
+    const Shape lug = Lug(0.65f, 0.32f, 0.2f, 0.16f);
+    wheel +=
+        (lug.Turned(0, 0, 20).At(0, 0.12f, 0) + lug.Turned(0, 0, -20).At(0, -0.12f, 0).Turned(0, 22.5f, 0))
+            .Around(8);
+    return Finish(wheel, 0.64f);
+}
+
+WheelModel Boat() {
+    const auto everyOtherQuarter = [](const Shape::Face& face) {
+        return face.Centre().x * face.Centre().z > 0.0f;
+    };
+    Shape wheel =
+        Torus(0.3f, 0.14f, kCream, 12, 6).Scaled(1, 1.5f, 1).Painted(kDanger, everyOtherQuarter).Smooth();
+    wheel += Box({0.06f, 0.44f, 0.24f}, kDenim).At(0, 0, 0.42f).Turned(0, 22.5f, 0).Around(8);
+    wheel += Cylinder(0.2f, 0.14f, kNavy, 8) + Spike(0.08f, 0.28f, kCoin, 6).At(0, 0.05f, 0);
+    wheel += Box({0.11f, 0.02f, 0.16f}, kCoin).Turned(0, 0, 30).At(0, 0.16f, 0.11f).Around(3);
+    return Finish(wheel, 0.52f);
+}
+
+WheelModel Racing() {
+    Shape wheel = Tyre(0.47f, 0.54f, 0.36f, kChrome, kNavy, kBoost) + Spokes(8, 0.32f, 0.06f, 0.25f, kChrome);
+    wheel += Spike(0.1f, 0.2f, kBody, 6).At(0, 0.25f, 0);
+    return Finish(wheel.Banded(kUp, -0.025f, 0.025f, kBoost), 0.47f);
+}
+
+constexpr float kBeltWidth = 0.5f;
+
+/// The path of the treads' belt in z and y, running forward along the top.
+const std::vector<glm::vec2>& BeltPath() {
+    static const std::vector<glm::vec2> path = {{-0.72f, 0.36f},  {0.72f, 0.36f},  {0.9f, 0.28f},
+                                                {0.98f, 0.1f},    {0.94f, -0.08f}, {0.64f, -0.45f},
+                                                {0.52f, -0.5f},   {-0.52f, -0.5f}, {-0.64f, -0.45f},
+                                                {-0.94f, -0.08f}, {-0.98f, 0.1f},  {-0.9f, 0.28f}};
+    return path;
+}
+
+/// The belt's outer skin and its two edges; v counts a whole number of links, so the loop has no seam.
+Shape Belt(int links) {
+    const auto& path = BeltPath();
+    float length = 0.0f;
+    for (std::size_t i = 0; i < path.size(); ++i)
+        length += glm::distance(path[i], path[(i + 1) % path.size()]);
+
+    Shape half;
+    float v = 0.0f;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const glm::vec2 from = path[i];
+        const glm::vec2 to = path[(i + 1) % path.size()];
+        const float nextV = v + float(links) * glm::distance(from, to) / length;
+        const auto strip = [&](float innerX, float outerShrink) {
+            const auto corner = [](float x, glm::vec2 p, float along) {
+                return Shape::Corner{{x, p.y, p.x}, engine::colors::kWhite, {x / kBeltWidth + 0.5f, along}};
+            };
+            const float edge = kBeltWidth * 0.5f;
+            return Shape::Face{{corner(innerX, from, v), corner(innerX, to, nextV),
+                                corner(edge, to * outerShrink, nextV), corner(edge, from * outerShrink, v)}};
+        };
+        half.faces.push_back(strip(0.0f, 1.0f));
+        half.faces.push_back(strip(kBeltWidth * 0.5f, 0.86f));
+        v = nextV;
+    }
+    return half.MirroredX();
+}
+
+WheelModel Treads() {
+    const auto roller = [](float radius, Color color) {
+        return Lathe({{radius, 0.18f}, {radius, 0.27f}, {radius * 0.6f, 0.28f, kDarkMetal}, {0, 0.31f}},
+                     color, 8)
+            .AlongX();
+    };
+    Shape side = roller(0.19f, kTrim).At(0, 0.09f, 0.66f).MirroredZ();
+    side += roller(0.155f, kSteel).At(0, -0.26f, 0).Repeated(3, {0, 0, 0.38f});
+    Shape frame = side.MirroredX() + Profile(BeltPath(), 0.42f, kDarkMetal).Scaled(1, 0.9f, 0.9f);
+    frame += Profile({{-0.42f, 0.26f}, {0.42f, 0.26f}, {0.3f, -0.06f}, {-0.3f, -0.06f}}, 0.58f, kBody, 0.03f);
+
+    const glm::vec3 centre{0, 0, -0.5f};
+    const Shape whole = (frame + Belt(1).Painted(kTyre).Striped(kForward, 0.11f, kMetal)).At(centre);
+    const Shape axles = Axle(0.0f).Repeated(2, {0, 0, 1});
+    return {frame.ToMesh(), axles.ToMesh(), Belt(20).ToMesh(), whole.ToMesh(), centre, whole.Extent()};
+}
+
+std::array<WheelModel, kWheelModelCount> MakeWheels() {
+    return {Basic(), Medium(), Large(), Boat(), Racing(), Treads()};
+}
+
+std::shared_ptr<engine::Texture> MakeTreadTexture() {
+    constexpr int kRows = 8;
+    auto texture = std::make_shared<engine::Texture>(1, kRows, kTyre);
+    texture->wrap = engine::Texture::Wrap::Repeat;
+    for (int row = 0; row < kRows / 2; ++row) texture->SetPixel(0, row, kMetal);
+    return texture;
+}
+
+}  // namespace
+
+const WheelModel& WheelModelOf(int id) {
+    return Cached<MakeWheels>().at(std::size_t(id));
+}
+
+std::shared_ptr<engine::Texture> TreadTexture() {
+    return Cached<MakeTreadTexture>();
+}
+
+}  // namespace content

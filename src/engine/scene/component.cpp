@@ -1,23 +1,10 @@
 #include "engine/scene/component.h"
 
-#include <cstdlib>
-
-#include <cxxabi.h>
-
+#include "engine/core/type_name.h"
 #include "engine/runtime.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
-namespace {
-
-std::string ClassName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
-    return name ? name.get() : mangled;
-}
-
-}  // namespace
 
 void Component::SetEnabled(bool enabled) {
     life.enabled = enabled;
@@ -27,7 +14,7 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!ownerObject->IsActive() || life.dying) {
-        log::Error("{} cannot start a routine: \"{}\" is inactive", ClassName(*this), ownerObject->name);
+        log::Error("{} cannot start a routine: \"{}\" is inactive", TypeName(typeid(*this)), ownerObject->name);
         return {};
     }
     std::erase_if(startedRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
@@ -39,7 +26,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::ReportFailure() const {
-    log::CurrentException(fmt::format("{} on \"{}\"", ClassName(*this), ownerObject->name));
+    log::CurrentException(fmt::format("{} on \"{}\"", TypeName(typeid(*this)), ownerObject->name));
 }
 
 bool Component::IsDoomed() const {

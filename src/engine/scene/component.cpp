@@ -14,7 +14,8 @@ void Component::SetEnabled(bool enabled) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!ownerObject->IsActive() || life.dying) {
-        log::Error("{} cannot start a routine: \"{}\" is inactive", TypeName(typeid(*this)), ownerObject->name);
+        log::Error("{} cannot start a routine: \"{}\" is inactive", TypeName(typeid(*this)),
+                   ownerObject->name);
         return {};
     }
     std::erase_if(startedRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });

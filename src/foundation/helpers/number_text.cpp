@@ -1,0 +1,22 @@
+#include "foundation/helpers/number_text.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/format.h"
+
+FormatError::FormatError(std::string_view expected, std::string_view text)
+    : std::runtime_error(fmt::format("\"{}\" is not {}", text, expected)) {}
+
+namespace NumberText {
+
+double ParseDouble(std::string_view text) {
+    if (const auto number = engine::ParseDouble(text)) return *number;
+    throw FormatError("a number", text);
+}
+
+std::int64_t ParseInteger(std::string_view text) {
+    if (const auto number = engine::ParseInt64(text)) return *number;
+    throw FormatError("a whole number", text);
+}
+
+}  // namespace NumberText

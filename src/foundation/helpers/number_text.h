@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string_view>
+
+/// A text is not in the form that its reader expects.
+class FormatError : public std::runtime_error {
+public:
+    FormatError(std::string_view expected, std::string_view text);
+};
+
+/// The engine's number parsers, for a text that has to be a number: anything else throws `FormatError`.
+namespace NumberText {
+
+double ParseDouble(std::string_view text);
+std::int64_t ParseInteger(std::string_view text);
+
+}  // namespace NumberText

@@ -1,0 +1,53 @@
+#include "foundation/scheduling/timed_item.h"
+
+#include "engine/core/format.h"
+#include "engine/core/maths.h"
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+std::int64_t ToTicks(float seconds) {
+    return static_cast<std::int64_t>(seconds * float(TimeManager::TicksPerSecond));
+}
+
+}  // namespace
+
+namespace TimeManager {
+
+std::int64_t ticks() {
+    return DateTime::Now().ticks;
+}
+
+bool IsItTimeYet(std::int64_t lastClaimed, std::int64_t period) {
+    return ticks() - period >= lastClaimed;
+}
+
+float ProgressMade(std::int64_t lastClaimed, std::int64_t period) {
+    return float(ticks() - lastClaimed) / float(period);
+}
+
+float SecondsToNext(std::int64_t lastClaimed, std::int64_t period) {
+    return (float(period) - float(ticks() - lastClaimed)) / float(TicksPerSecond);
+}
+
+}  // namespace TimeManager
+
+std::string TimeString::FromSeconds_0toMAX(float seconds) {
+    const int whole = std::max(engine::RoundToInt(seconds), 0);
+    return engine::Format("{0}:{1:D2}", whole / kSecondsPerMinute, whole % kSecondsPerMinute);
+}
+
+float TimedItem::ClaimAndReset() {
+    const float progress = ProgressMade();
+    lastClaimed.SetValue(TimeManager::ticks());
+    return engine::Clamp01(progress);
+}
+
+void TimedItem::SendBackStartTimeBy(float seconds) {
+    lastClaimed.SetValue(lastClaimed - ToTicks(seconds));
+}
+
+std::int64_t TimedItem::periodTicks() const {
+    return ToTicks(period_seconds);
+}

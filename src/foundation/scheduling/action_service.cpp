@@ -1,13 +1,11 @@
-#include "foundation/scheduling/centralizer.h"
+#include "foundation/scheduling/action_service.h"
 
 #include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/type_name.h"
-#include "engine/scene/scene_object.h"
 
-namespace TROV {
 namespace {
 
 float Now(bool useRealTime) {
@@ -16,67 +14,48 @@ float Now(bool useRealTime) {
 
 }  // namespace
 
-Centralizer& Centralizer::Init() {
-    if (!instance) {
-        engine::SceneObject& object = engine::CreateObject("Centralization Manager");
-        engine::KeepAcrossScenes(object);
-        instance = object.Add<Centralizer>();
-    }
-    return *instance;
-}
-
-int Centralizer::Add_Update(engine::Ref<engine::Component> mono, Action act, float timeGap,
-                            float initialGap) {
+bool ActionSchedule::CanRepeat(engine::Ref<engine::Component> mono, const Action& act) {
     if (!mono) {
         engine::log::Error("Tried to add null mono behaviour on unified update manager!");
-        return -1;
-    }
-    if (!act) {
+    } else if (!act) {
         engine::log::Error("Tried to add null action on unified update manager!");
-        return -1;
     }
-    Centralizer& manager = Init();
+    return mono && act;
+}
+
+bool ActionSchedule::CanDelay(const Action& act) {
+    if (!act) engine::log::Error("Tried to add null action on delayed act manager!");
+    return bool(act);
+}
+
+int ActionSchedule::Repeat(engine::Ref<engine::Component> mono, Action act, float timeGap, float initialGap) {
     const float now = engine::time::Now();
     const bool runsAtOnce = initialGap <= 0.0f;
     if (runsAtOnce) act();
 
     // Only now, because that first run may have added actions of its own.
-    const int key = manager.actCount++;
-    manager.updateableActionDictionary[key] = {mono, std::move(act), timeGap,
-                                               runsAtOnce ? now : now - timeGap + initialGap};
+    const int key = actCount++;
+    updateableActionDictionary[key] = {mono, std::move(act), timeGap, runsAtOnce ? now : now - timeGap + initialGap};
     return key;
 }
 
-bool Centralizer::Remove_Update(int key) {
-    if (!instance || !instance->updateableActionDictionary.contains(key) || instance->IsTrashed(key))
-        return false;
-    instance->trashList.push_back(key);
+bool ActionSchedule::StopRepeating(int key) {
+    if (!updateableActionDictionary.contains(key) || IsTrashed(key)) return false;
+    trashList.push_back(key);
     return true;
 }
 
-void Centralizer::Add_DelayedAct(Action act, float delay, bool useRealTime) {
-    Queue({std::move(act), Now(useRealTime) + delay, useRealTime, /*needsMono=*/false});
+void ActionSchedule::Delay(Action act, float delay, bool useRealTime,
+                           std::optional<engine::Ref<engine::Component>> mono) {
+    delayedActions.push_back({std::move(act), Now(useRealTime) + delay, useRealTime, mono.has_value(), mono.value_or(nullptr)});
 }
 
-void Centralizer::Add_DelayedMonoAct(engine::Ref<engine::Component> mono, Action act, float delay,
-                                     bool useRealTime) {
-    Queue({std::move(act), Now(useRealTime) + delay, useRealTime, /*needsMono=*/true, mono});
-}
-
-void Centralizer::Queue(DelayedAct delayed) {
-    if (!delayed.act) {
-        engine::log::Error("Tried to add null action on delayed act manager!");
-        return;
-    }
-    Init().delayedActions.push_back(std::move(delayed));
-}
-
-void Centralizer::OnFrame() {
+void ActionSchedule::OnFrame() {
     Update_UpdatableActions();
     Update_DelayedActions();
 }
 
-void Centralizer::Update_UpdatableActions() {
+void ActionSchedule::Update_UpdatableActions() {
     const int firstNewKey = actCount;
     for (auto& [key, action] : updateableActionDictionary) {
         if (key >= firstNewKey) break;
@@ -90,7 +69,7 @@ void Centralizer::Update_UpdatableActions() {
     for (const int key : std::exchange(trashList, {})) updateableActionDictionary.erase(key);
 }
 
-void Centralizer::Update_DelayedActions() {
+void ActionSchedule::Update_DelayedActions() {
     std::size_t index = 0;
     for (std::size_t unvisited = delayedActions.size(); unvisited > 0; --unvisited) {
         const auto entry = delayedActions.begin() + index;
@@ -106,15 +85,15 @@ void Centralizer::Update_DelayedActions() {
     }
 }
 
-bool Centralizer::IsTrashed(int key) const {
+bool ActionSchedule::IsTrashed(int key) const {
     return std::ranges::count(trashList, key) > 0;
 }
 
-bool Centralizer::UpdateableAction::IsDue() const {
+bool ActionSchedule::UpdateableAction::IsDue() const {
     return mono->IsEnabled() && mono->Owner().IsActive() && engine::time::Now() >= lastTime + timeGap;
 }
 
-void Centralizer::DelayedAct::Run() const {
+void ActionSchedule::DelayedAct::Run() const {
     try {
         act();
     } catch (...) {
@@ -125,5 +104,3 @@ void Centralizer::DelayedAct::Run() const {
         engine::log::CurrentException("Delayed action");
     }
 }
-
-}  // namespace TROV

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "sdk/startup/vantor_module.h"
+
+namespace VantorSDK {
+
+/// The root of the service layer. It starts the ad service, then the modules on its direct children, and
+/// opens the readiness gate once all of them have reported. The gate has no timeout.
+class Vantor : public engine::Component {
+public:
+    /// The resource that holds the `engine::ObjectTemplate` of the SDK object.
+    static constexpr std::string_view kTemplateName = "VantorSDK";
+    static constexpr std::string_view LogColorCode = "00ffff";
+
+    std::string maxKey;  ///< Handed to the ad service.
+    /// Silences the root and every module, and holds the splash bar still until all are ready.
+    bool disableVantorLogs = false;
+    /// Opens the gate as soon as the modules are ready, without a splash and without loading a scene.
+    bool skipUsingSplashScene = false;
+    bool skipAutoLoadNextScene = false;
+    int autoLoadSceneIndex = 1;  ///< The build index loaded when the gate opens; at least 1 is used.
+
+    /// The start hook: makes the SDK object and starts the ad service.
+    static void InitialLoad();
+    /// Starts the modules, once. It runs when the ad service has initialised.
+    static void OtherInit();
+    static void ModuleReadyToUse(IVantorInitiatable& module);
+
+    /// Calls back with the consent flag once the modules have been started; at once if they have.
+    static void ExecuteOnInitConfirmed(engine::Listener<bool> callback);
+    /// Calls back when the gate opens, before any scene is loaded; at once if it is open.
+    static void ExecuteWhenVantorReady(engine::Listener<> callback);
+
+    /// The readiness gate.
+    static bool IsReady();
+    static void SetIsReady(bool ready);
+    /// The share of the modules that were ready when last polled.
+    static float Progress();
+    static void SetProgress(float progress);
+    /// Whether the modules have been started.
+    static bool Initialized();
+    static void SetInitialized(bool initialized);
+    static bool HasConsent();
+    static void SetHasConsent(bool consent);
+    /// Whether the operating system must be asked before the player is tracked.
+    static bool Ios14_5plusDetected();
+    static void SetIos14_5plusDetected(bool detected);
+
+private:
+    static bool CreateSdkObject();
+    static void OnAdServiceInitialized();
+
+    void StartModule(engine::Ref<IVantorInitiatable> module);
+    engine::Routine WaitForReady();
+    engine::Routine WaitForModules();
+    void ShowProgress() const;
+    void Log(std::string_view text) const;
+
+    static inline engine::Ref<Vantor> vantor;
+
+    float initialCount = 0.0f;
+    engine::Refs<IVantorInitiatable> mods;  ///< Started, and not yet ready.
+};
+
+}  // namespace VantorSDK

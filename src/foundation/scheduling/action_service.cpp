@@ -35,7 +35,8 @@ int ActionSchedule::Repeat(engine::Ref<engine::Component> mono, Action act, floa
 
     // Only now, because that first run may have added actions of its own.
     const int key = actCount++;
-    updateableActionDictionary[key] = {mono, std::move(act), timeGap, runsAtOnce ? now : now - timeGap + initialGap};
+    updateableActionDictionary[key] = {mono, std::move(act), timeGap,
+                                       runsAtOnce ? now : now - timeGap + initialGap};
     return key;
 }
 
@@ -47,7 +48,8 @@ bool ActionSchedule::StopRepeating(int key) {
 
 void ActionSchedule::Delay(Action act, float delay, bool useRealTime,
                            std::optional<engine::Ref<engine::Component>> mono) {
-    delayedActions.push_back({std::move(act), Now(useRealTime) + delay, useRealTime, mono.has_value(), mono.value_or(nullptr)});
+    delayedActions.push_back(
+        {std::move(act), Now(useRealTime) + delay, useRealTime, mono.has_value(), mono.value_or(nullptr)});
 }
 
 void ActionSchedule::OnFrame() {

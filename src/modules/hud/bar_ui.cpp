@@ -110,7 +110,8 @@ engine::Routine BarUI::Glide(bool rounding) {
 
 void BarUI::StepGlide(bool rounding) {
     const float now = engine::time::Now();
-    valueVisible = engine::Lerp(valueInitial, valueTarget, timeSpan > 0.0f ? (now - startTime) / timeSpan : 1.0f);
+    valueVisible =
+        engine::Lerp(valueInitial, valueTarget, timeSpan > 0.0f ? (now - startTime) / timeSpan : 1.0f);
     if (now > lastTextUpdateTime + textUpdateInterval) {
         UpdateTextAndBar(valueVisible, valueMax, rounding);
         lastTextUpdateTime = now;

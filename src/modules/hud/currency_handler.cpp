@@ -75,9 +75,9 @@ engine::Routine CurrencyHandler::Count(TransactionMode mode) {
         co_await engine::Seconds(transitionDuration / static_cast<float>(steps));
         const float progress = engine::InverseLerp(0.0f, transitionDuration, engine::time::Now() - startTime);
         // A float cannot hold every large difference, so the last step takes the balance itself.
-        const int value = step == steps
-                              ? currencyValue
-                              : engine::TruncateToInt(double(startValue) + std::nearbyint(progress * difference));
+        const int value =
+            step == steps ? currencyValue
+                          : engine::TruncateToInt(double(startValue) + std::nearbyint(progress * difference));
         if (mode == TransactionMode::Visual) {
             SendCoin(startPoint, value);
         } else {

@@ -60,5 +60,6 @@ engine::Routine ToastUI::Type(std::string text) {
         toastText->text = text.substr(0, cut) + "<color=#00000000>" + text.substr(cut) + "</color>";
         co_await engine::NextFrame();
     }
-    BehaviourExtender::Add_DelayedAct(this, [this] { Unload(); }, delay);
+    BehaviourExtender::Add_DelayedAct(
+        this, [this] { Unload(); }, delay);
 }

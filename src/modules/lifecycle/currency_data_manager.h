@@ -9,7 +9,7 @@
 /// The modules' saved wallet, with the total ever earned. It has nothing to do with the game's coins.
 class CurrencyDataManager : public engine::Component {
 public:
-    engine::Event<double> OnCurrencyChangedEvent;  ///< After every write, and on initialisation.
+    engine::Event<double> OnCurrencyChangedEvent;            ///< After every write, and on initialisation.
     engine::Event<double, double> OnCurrencyIncreasedEvent;  ///< The old balance and the new.
     engine::Event<double, double> OnCurrencyDecreasedEvent;  ///< The old balance and the new.
     engine::Event<double> OnCurrencyEarnerOverLifeTimeChanged;

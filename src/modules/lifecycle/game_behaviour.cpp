@@ -14,7 +14,8 @@ void GameBehaviour::OnEnable() {
 
     isRegistered = true;
     for (const Subscription& subscription : Subscriptions()) {
-        if (subscription.channel) subscription.channel->RegisterEvent(this, std::bind_front(subscription.hook, this));
+        if (subscription.channel)
+            subscription.channel->RegisterEvent(this, std::bind_front(subscription.hook, this));
     }
 }
 

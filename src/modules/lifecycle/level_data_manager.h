@@ -26,8 +26,8 @@ protected:
     LevelDataAsset() = default;
 };
 
-/// A data asset that lists the levels and keeps the modules' saved progress through them, which has nothing to
-/// do with `LevelLoader`'s. An index outside the list is an error, and counts as the first level.
+/// A data asset that lists the levels and keeps the modules' saved progress through them, which has nothing
+/// to do with `LevelLoader`'s. An index outside the list is an error, and counts as the first level.
 class LevelDataManager {
 public:
     using Level = std::shared_ptr<const LevelDataAsset>;

@@ -49,7 +49,8 @@ engine::Routine FaceBookMan::SendTestEvents() {
 
     for (int i = 0; i < testAnalyticsCount; ++i) {
         const int timePassed = i * kSecondsBetweenTestEvents;
-        Social().LogAppEvent("BuildIdentity", static_cast<float>(timePassed), {{VersionParameter(), timePassed}});
+        Social().LogAppEvent("BuildIdentity", static_cast<float>(timePassed),
+                             {{VersionParameter(), timePassed}});
         Log("FB log sent");
         co_await engine::Seconds(kSecondsBetweenTestEvents);
     }

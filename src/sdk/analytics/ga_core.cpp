@@ -48,7 +48,9 @@ void GACore::OnTrackingAnswer(engine::TrackingAnswer answer) {
             if (*enableModuleLogs) StringDebug::Log("GA log sent", *LogColorCode);
             break;
         case engine::TrackingAnswer::Denied: engine::log::Error("GA : ATTListenerDenied"); break;
-        case engine::TrackingAnswer::NotDetermined: engine::log::Error("GA : ATTListenerNotDetermined"); break;
+        case engine::TrackingAnswer::NotDetermined:
+            engine::log::Error("GA : ATTListenerNotDetermined");
+            break;
         case engine::TrackingAnswer::Restricted: engine::log::Warning("GA : ATTListenerRestricted"); break;
     }
 }

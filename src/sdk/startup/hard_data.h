@@ -21,7 +21,8 @@ public:
     /// Takes the stored value if there is one that can be read, and saves at once.
     HardData(std::string Key, T initValue) : savedKey(std::move(Key)), localValue(std::move(initValue)) {
         if (!kIsDefined) engine::log::Error("Undefined setting type!!!");
-        if (std::ranges::count(*keyList, savedKey) > 0) engine::log::Warning("Duplicate keys: {0}!", savedKey);
+        if (std::ranges::count(*keyList, savedKey) > 0)
+            engine::log::Warning("Duplicate keys: {0}!", savedKey);
         keyList->push_back(savedKey);
         if (engine::Prefs().Has(savedKey)) Load(engine::Prefs());
         Save(engine::Prefs());

@@ -1,0 +1,64 @@
+#include "game/flow/level_manager.h"
+
+#include <utility>
+
+#include "engine/scene/scene_object.h"
+#include "foundation/progress/currency.h"
+#include "foundation/progress/level_loader.h"
+#include "foundation/scheduling/centralizer.h"
+#include "game/flow/ui_handler.h"
+#include "sdk/analytics/analytics_assistant.h"
+
+namespace {
+
+using VantorSDK::AnalyticsAssistant;
+
+constexpr int kQuickLevels = 6;
+constexpr int kCoinsPerQuickLevel = 500;
+
+}  // namespace
+
+void LevelManager::LevelStarted() {
+    levelStarted = true;
+    onLevelStarted.Raise();
+}
+
+void LevelManager::LevelCompleted() {
+    if (std::exchange(levelEnded, true)) return;
+    AnalyticsAssistant::LevelCompleted(LevelLoader::CurrentLevel());
+    onLevelEnded.Raise(true);
+    LevelLoader::IncreaseLevelNumber();
+    BehaviourExtender::Add_DelayedAct(
+        this, [this] { UI->ShowSuccessPanel(); }, completedUIDelay);
+}
+
+void LevelManager::LevelFailed() {
+    if (std::exchange(levelEnded, true)) return;
+    AnalyticsAssistant::LevelFailed(LevelLoader::CurrentLevel());
+    onLevelEnded.Raise(false);
+    BehaviourExtender::Add_DelayedAct(
+        this, [this] { UI->ShowFailurePanel(); }, failedUIDelay);
+}
+
+void LevelManager::QuickLeveling() {
+    for (int i = 0; i < kQuickLevels; ++i) {
+        LevelLoader::IncreaseLevelNumber();
+        Currency::Transaction(kCoinsPerQuickLevel);
+    }
+}
+
+void LevelManager::OnCreate() {
+    if (Instance) {
+        // Or it would report a second start before the frame's end takes it away.
+        SetEnabled(false);
+        engine::Destroy(Owner());
+    } else {
+        Instance = this;
+    }
+    UI = Owner().GetInChildren<UIHandler>();
+}
+
+void LevelManager::OnFirstFrame() {
+    LevelStarted();
+    AnalyticsAssistant::LevelStarted(LevelLoader::CurrentLevel());
+}

@@ -26,10 +26,18 @@ glm::quat AimError(const CameraShot& shot) {
     return glm::inverse(TowardSubject(shot)) * shot.rotation;
 }
 
-CameraShot Blend(const CameraShot& from, const CameraShot& to, float t) {
+/// Gives a shot without a subject one straight ahead, as far away as that of the other shot.
+void BorrowSubject(CameraShot& shot, const CameraShot& other) {
+    if (shot.subject || !other.subject) return;
+    shot.subject = shot.position + shot.rotation * kForward * glm::distance(shot.position, *other.subject);
+}
+
+CameraShot Blend(CameraShot from, CameraShot to, float t) {
+    BorrowSubject(from, to);
+    BorrowSubject(to, from);
     CameraShot shot{.position = Lerp(from.position, to.position, t),
                     .fieldOfView = Lerp(from.fieldOfView, to.fieldOfView, t)};
-    if (from.subject && to.subject) {
+    if (from.subject) {
         shot.subject = Lerp(*from.subject, *to.subject, t);
         shot.rotation = TowardSubject(shot) * Slerp(AimError(from), AimError(to), t);
     } else {

@@ -13,7 +13,7 @@ struct CameraShot {
     glm::vec3 position;
     glm::quat rotation;
     float fieldOfView = 60.0f;
-    /// The point looked at. A blend between two shots that have one keeps it in view.
+    /// The point looked at. A blend moves the aim from subject to subject.
     std::optional<glm::vec3> subject;
 };
 

@@ -15,8 +15,6 @@ namespace physics {
 class Shape;
 }
 
-enum class Axis { X, Y, Z };
-
 struct BoxGeometry {
     glm::vec3 size{1.0f};
 };
@@ -26,9 +24,11 @@ struct SphereGeometry {
 };
 
 struct CapsuleGeometry {
+    enum class Along { X, Y, Z };
+
     float radius = 0.5f;
     float height = 2.0f;  ///< From tip to tip.
-    Axis axis = Axis::Y;
+    Along along = Along::Y;
 };
 
 struct MeshGeometry {

@@ -53,8 +53,7 @@ Shape TwinStripes(const Shape& shape, Color color) {
 /// A radiator that looks along +z.
 Shape Grille(float width, float height, int bars, Color color = kChrome) {
     return Box({width, height, 0.08f}, color, 0.025f) +
-           Panel(width / float(bars) * 0.45f, height - 0.09f, kTyre)
-               .Turned(0, 180, 0)
+           FrontPanel(width / float(bars) * 0.45f, height - 0.09f, kTyre)
                .At(0, 0, 0.043f)
                .Repeated(bars, {(width - 0.06f) / float(bars), 0, 0});
 }

@@ -37,6 +37,10 @@ Shape Panel(float width, float height, Color color) {
     return Tile(width, height, color).Turned(-90, 0, 0);
 }
 
+Shape FrontPanel(float width, float height, Color color) {
+    return Tile(width, height, color).AlongZ();
+}
+
 std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRadius) {
     std::vector<glm::vec2> outline;
     for (int i = 0; i < 2 * points; ++i) {
@@ -45,6 +49,33 @@ std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRad
                           (i % 2 == 0 ? outerRadius : innerRadius));
     }
     return outline;
+}
+
+Shape Lump(float radius, Color color, int seed, int sides) {
+    return Lathe({{0, -0.85f}, {0.82f, -0.55f}, {1, 0.1f}, {0.62f, 0.72f}, {0, 0.92f}}, color, sides)
+        .Warped([&](glm::vec3 point) {
+            return engine::AngleAxis(point.y * 45.0f + float(seed) * 37.0f, kUp) * point;
+        })
+        .Roughened(0.1f, seed)
+        .Scaled(radius);
+}
+
+Shape LeafyTree(Color leaves, int seed) {
+    const Shape crown =
+        Lump(2.0f, leaves, seed).At(0, 4.1f, 0) + Lump(1.3f, leaves, seed + 1, 5).At(1.4f, 3.1f, 0.5f);
+    return Lathe({{0.42f, -0.4f}, {0.24f, 3.0f}}, kDarkWood, 5) + crown.Graded(0.72f, 1.15f);
+}
+
+Shape PlainCar(Color paint, Color windows) {
+    Shape car = Box({4, 0.8f, 1.8f}, paint).Tapered(0.95f, 0.92f).At(0, 0.7f, 0);
+    car += Box({2.3f, 0.7f, 1.6f}, windows)
+               .Tapered(0.66f, 0.85f)
+               .Painted(paint, Facing(kUp))
+               .At(-0.25f, 1.45f, 0);
+    car += Box({4.2f, 0.2f, 1.7f}, kSteel).At(0, 0.42f, 0);
+    const Shape wheel =
+        Lathe({{0.42f, 0.6f}, {0.42f, 0.96f}, {0, 0.96f}}, kTyre, 7) + Disc(0.2f, kChrome, 5).At(0, 0.98f, 0);
+    return car.Bottomless() + wheel.AlongZ().At(1.25f, 0.4f, 0).MirroredX().MirroredZ();
 }
 
 Shape Crate(float size) {
@@ -59,20 +90,38 @@ Shape Crate(float size) {
     return (side.Around(4) + lid + Tile(0.8f, 0.8f, plank).Turned(180, 0, 0).At(0, -0.46f, 0)).Scaled(size);
 }
 
-Shape Rocket() {
-    Shape rocket = Lathe({{0, -0.5f},
-                          {0.1f, -0.5f},
-                          {0.08f, -0.4f, kCream},
-                          {0.14f, -0.25f},
-                          {0.14f, 0.16f, kDanger},
-                          {0.11f, 0.33f},
-                          {0, 0.5f}},
-                         kDarkMetal, 8)
-                       .Smooth();
-    rocket += Extrude({{0.1f, -0.12f}, {0.28f, -0.34f}, {0.28f, -0.5f}, {0.08f, -0.38f}}, 0.03f, kDanger)
-                  .Turned(0, 45, 0)
-                  .Around(4);
-    return rocket.AlongZ();
+Shape Barrel(Color color, Color band) {
+    return Lathe({{0.44f, 0},
+                  {0.5f, 0.36f, band},
+                  {0.52f, 0.44f},
+                  {0.52f, 0.8f, color},
+                  {0.5f, 0.88f},
+                  {0.45f, 1.25f},
+                  {0.39f, 1.25f, color.Shaded(0.75f)},
+                  {0.38f, 1.19f},
+                  {0, 1.19f}},
+                 color, 10)
+               .Smooth()
+               .Graded(0.82f) +
+           Disc(0.08f, kChrome, 6).At(0.18f, 1.2f, 0);
+}
+
+Shape TrafficCone() {
+    return Lathe({{0.29f, 0.08f}, {0.21f, 0.38f, kCream}, {0.145f, 0.62f, kFlame}, {0.07f, 0.9f}, {0, 0.9f}},
+                 kFlame, 8)
+               .Smooth() +
+           Box({0.7f, 0.09f, 0.7f}, kFlame.Shaded(0.85f)).Tapered(0.92f, 0.92f).Standing().Bottomless();
+}
+
+Shape Chequers(int columns, int rows, float size) {
+    Shape board;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            board += Tile(size, size, (column + row) % 2 == 0 ? kTyre : engine::colors::kWhite)
+                         .At(size * float(column), 0, size * float(row));
+        }
+    }
+    return board.At(-board.Extent().Centre());
 }
 
 }  // namespace content::modelling

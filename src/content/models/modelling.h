@@ -24,7 +24,8 @@ const auto& Cached() {
 /// The mesh of the shape that `Make` returns, made once for each engine.
 template <auto Make>
 std::shared_ptr<engine::Mesh> CachedMesh() {
-    return Cached<+[] { return Make().ToMesh(); }>();
+    static engine::Static<std::shared_ptr<engine::Mesh>> mesh([] { return Make().ToMesh(); });
+    return *mesh;
 }
 
 /// Picks the faces that look roughly along `direction`, for `Shape::Painted`.
@@ -42,11 +43,23 @@ Shape Spike(float radius, float length, Color color = kChrome, int sides = 5);
 Shape Chevron(float width, float depth, float thickness, Color color);
 /// A flat rectangle that looks toward -z, at whoever drives up to it.
 Shape Panel(float width, float height, Color color);
+/// A flat rectangle that looks toward +z.
+Shape FrontPanel(float width, float height, Color color);
 /// The outline of a star or a cog, with `points` tips.
 std::vector<glm::vec2> StarOutline(int points, float outerRadius, float innerRadius);
+/// A rough ball of few faces: foliage, a boulder, a puff of cloud.
+Shape Lump(float radius, Color color, int seed, int sides = 6);
+/// A trunk under a crown of leaves, about 6 tall.
+Shape LeafyTree(Color leaves, int seed);
+/// A small saloon 4 long that points along +x, as seen from afar.
+Shape PlainCar(Color paint, Color windows);
 /// A planked wooden box with a braced frame.
 Shape Crate(float size);
-/// A rocket of unit length that points along +z.
-Shape Rocket();
+/// An oil drum, 1 across and 1.25 tall, standing on the origin.
+Shape Barrel(Color color, Color band);
+/// 0.9 tall, standing on the origin.
+Shape TrafficCone();
+/// Black and white squares that look up.
+Shape Chequers(int columns, int rows, float size);
 
 }  // namespace content::modelling

@@ -55,6 +55,8 @@ public:
 
     /// A colour that is not fully opaque gives `Blend::Alpha`.
     static std::shared_ptr<Material> Make(Shader shader = Shader::Lit, Color color = colors::kWhite);
+    /// Lit white, for whatever has been given no material.
+    static const std::shared_ptr<Material>& Plain();
 
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     void SetFloat(std::string_view key, float value);

@@ -48,4 +48,9 @@ private:
     mutable std::optional<Bounds> bounds;
 };
 
+/// Turns the normals of a mesh that `matrix` moves, but does not keep their length. Zero scales are allowed.
+glm::mat3 NormalMatrix(const glm::mat4& matrix);
+/// Whether the matrix turns clockwise triangles into anticlockwise ones.
+bool IsReflection(const glm::mat4& matrix);
+
 }  // namespace engine

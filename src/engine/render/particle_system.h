@@ -107,6 +107,7 @@ private:
     void EmitDue(float seconds);
     void FinishIfDue();
     Particle NewParticle();
+    const Material& CurrentMaterial() const;
     float Draw(Range range) { return random.Range(range.low, range.high); }
 
     std::vector<Particle> particles;

@@ -1,0 +1,51 @@
+uniform sampler2D baseMap;
+uniform highp sampler2DShadow shadowMap;
+uniform float coverage;  // 0 for a surface that only adds light.
+
+in vec4 shaded;
+in vec3 sunlit;
+in vec3 glow;
+in vec2 mapUv;
+in vec4 shadowPoint;
+in float fog;
+in vec2 groundPoint;
+
+out vec4 result;
+
+float Shadow() {
+    float light = texture(shadowMap, shadowPoint.xyz);
+    return (1.0 - light) * clamp(shadowPoint.w, 0.0, 1.0) * shadowShape.z;
+}
+
+// Broad swells of light and dark, with a net of bright crests over them.
+vec4 Rippled(vec4 color) {
+    float time = eyeAndTime.w;
+    vec2 bent = groundPoint + 0.7 * sin(groundPoint.yx * vec2(0.9, 1.1) + time * vec2(1.3, 1.0));
+    float swell = sin(bent.x * 1.5 + time * 0.8) + sin(bent.y * 1.3 - time * 1.1);
+    float crest = smoothstep(0.3, 0.1, abs(swell - 0.9));
+    return mix(vec4(color.rgb * (1.0 + 0.04 * swell), color.a), vec4(horizon.rgb * 0.5 + 0.5, 1.0), crest * 0.4);
+}
+
+void main() {
+    vec4 color = shaded;
+#ifdef SHADOWED
+    color.rgb -= sunlit * Shadow();
+#endif
+#ifdef TEXTURED
+    color = color * texture(baseMap, mapUv) + vec4(glow, 0.0);
+#endif
+#ifdef WATER
+    color = Rippled(color);
+#endif
+
+#ifdef FOGGED
+    float haze = clamp(fog, 0.0, 1.0);
+    color.rgb = mix(color.rgb, SkyAt(gl_FragCoord.xy) * coverage, haze * haze * (3.0 - 2.0 * haze));
+#endif
+
+#ifdef BLENDED
+    result = vec4(color.rgb * color.a, color.a * coverage);
+#else
+    result = vec4(color.rgb, 1.0);
+#endif
+}

@@ -1,0 +1,67 @@
+#include "engine/platform/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/application.h"
+#include "engine/platform/backend/sdl_window.h"
+#include "engine/platform/letterbox.h"
+#include "engine/render/backend/renderer.h"
+#include "engine/render/stage.h"
+
+namespace engine {
+namespace {
+
+/// Stands in for the wait for the monitor while there is nothing to draw.
+constexpr std::chrono::milliseconds kMinimisedFrame(16);
+
+}  // namespace
+
+struct Window::Backend {
+    explicit Backend(const WindowOptions& options)
+        : window(options), renderer(options.antiAliasing, options.shadows), vsync(options.vsync) {}
+
+    PixelArea Place() const { return Letterbox(window.PixelSize(), ScreenSize()); }
+
+    SdlWindow window;
+    Renderer renderer;
+    bool vsync;
+};
+
+Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}
+
+Window::~Window() = default;
+
+void Window::Draw() {
+    const Stage& stage = Use<Stage>();
+    for (const std::filesystem::path& file : stage.screenCaptures) {
+        log::Guard("Screen capture", [&] { Capture().SavePng(file); });
+    }
+    if (backend->window.IsMinimised()) {
+        std::this_thread::sleep_for(kMinimisedFrame);
+        return;
+    }
+    const PixelArea place = backend->Place();
+    backend->renderer.Render(place.size);
+    backend->renderer.Present(place, backend->window.PixelSize());
+    backend->window.Swap(backend->vsync && stage.verticalSync);
+}
+
+std::vector<InputEvent> Window::Poll() {
+    return backend->window.PollEvents();
+}
+
+Texture Window::Capture() {
+    backend->renderer.Render(backend->Place().size);
+    return backend->renderer.ReadPicture();
+}
+
+std::shared_ptr<Window> OpenWindow(const WindowOptions& options, EngineSettings& settings) {
+    auto window = std::make_shared<Window>(options);
+    settings.display = window;
+    settings.input = window;
+    settings.clock = std::make_shared<SystemClock>();
+    return window;
+}
+
+}  // namespace engine

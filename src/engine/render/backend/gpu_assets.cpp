@@ -1,0 +1,105 @@
+#include "engine/render/backend/gpu_assets.h"
+
+#include <cstddef>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+struct Vertex {
+    glm::vec3 position;
+    glm::vec3 normal = kUp;
+    glm::vec2 uv;
+    Color32 color = Color32::From(colors::kWhite);
+};
+
+std::vector<Vertex> Interleave(const Mesh& mesh) {
+    std::vector<Vertex> vertices(mesh.positions.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = mesh.positions[i];
+        if (!mesh.normals.empty()) vertices[i].normal = mesh.normals[i];
+        if (!mesh.uvs.empty()) vertices[i].uv = mesh.uvs[i];
+        if (!mesh.colors.empty()) vertices[i].color = mesh.colors[i];
+    }
+    return vertices;
+}
+
+void UploadArea(const Texture& texture, PixelArea area) {
+    if (area.size.x == 0 || area.size.y == 0) return;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RGBA,
+                    GL_UNSIGNED_BYTE,
+                    &texture.Pixels()[std::size_t(area.origin.y) * texture.Width() + area.origin.x]);
+}
+
+}  // namespace
+
+void GpuAssets::Draw(const std::shared_ptr<const Mesh>& mesh, int section) {
+    MeshCopy& copy = meshes[mesh];
+    glBindVertexArray(copy.layout);
+    if (copy.revision != mesh->GetRevision()) Upload(*mesh, copy);
+    if (!copy.wellFormed) return;
+
+    const std::span<const std::uint32_t> indices = mesh->Section(section);
+    gl::DrawTriangles(indices.data() - mesh->indices.data(), indices.size());
+}
+
+void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
+    const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    copy.revision = mesh.GetRevision();
+    copy.wellFormed = mesh.IsWellFormed();
+    if (!copy.wellFormed) {
+        log::Error("A mesh of {} vertices has indices or attributes that do not fit", mesh.VertexCount());
+        return;
+    }
+
+    gl::Fill(GL_ARRAY_BUFFER, copy.vertices, Interleave(mesh), usage);
+    gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, usage);
+    gl::DescribeAttribute(gl::kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
+    gl::DescribeAttribute(gl::kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::DescribeAttribute(gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::DescribeAttribute(gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+}
+
+void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {
+    TextureCopy& copy = textures[texture];
+    glBindTexture(GL_TEXTURE_2D, copy.image);
+    if (copy.revision != texture->GetRevision() || copy.filter != texture->filter || copy.wrap != texture->wrap) {
+        Upload(*texture, *texture, copy);
+    }
+}
+
+bool GpuAssets::AwaitsPortrait(const std::shared_ptr<const Texture>& texture) {
+    return texture && texture->portrait && textures[texture].revision != texture->GetRevision();
+}
+
+void GpuAssets::SetPortraitPixels(const std::shared_ptr<const Texture>& texture, const Texture& rendered) {
+    TextureCopy& copy = textures[texture];
+    glBindTexture(GL_TEXTURE_2D, copy.image);
+    Upload(*texture, rendered, copy);
+}
+
+void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy) {
+    if (copy.size != pixels.Size()) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
+    }
+    UploadArea(pixels, pixels.ChangedSince(copy.revision));
+    gl::SetSampling(texture.filter, texture.wrap);
+    if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+
+    copy.revision = texture.GetRevision();
+    copy.size = pixels.Size();
+    copy.filter = texture.filter;
+    copy.wrap = texture.wrap;
+}
+
+void GpuAssets::DropUnused() {
+    const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
+    std::erase_if(meshes, isOrphan);
+    std::erase_if(textures, isOrphan);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+
+#include "engine/render/backend/gl_objects.h"
+
+namespace engine {
+
+class Mesh;
+
+/// The copies that OpenGL holds of meshes and textures: made on first use, kept current, and dropped once
+/// the original is gone.
+class GpuAssets {
+public:
+    /// A mesh that is not well formed logs an error, once, and is not drawn.
+    void Draw(const std::shared_ptr<const Mesh>& mesh, int section);
+    /// Makes the texture the base map.
+    void Bind(const std::shared_ptr<const Texture>& texture);
+
+    /// Whether the texture has a portrait that has yet to be rendered.
+    bool AwaitsPortrait(const std::shared_ptr<const Texture>& texture);
+    void SetPortraitPixels(const std::shared_ptr<const Texture>& texture, const Texture& rendered);
+
+    void DropUnused();
+
+private:
+    struct MeshCopy {
+        gl::VertexArray layout;
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        Revision revision = 0;
+        bool wellFormed = false;
+    };
+
+    struct TextureCopy {
+        gl::Image image;
+        Revision revision = 0;
+        glm::ivec2 size;
+        Texture::Filter filter = Texture::Filter::Linear;
+        Texture::Wrap wrap = Texture::Wrap::Clamp;
+    };
+
+    /// Ordered by owner, so that a new asset at the address of a dead one is a different key.
+    template <class Asset, class Copy>
+    using Copies = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
+
+    static void Upload(const Mesh& mesh, MeshCopy& copy);
+    static void Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy);
+
+    Copies<Mesh, MeshCopy> meshes;
+    Copies<Texture, TextureCopy> textures;
+};
+
+}  // namespace engine

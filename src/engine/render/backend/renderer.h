@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/backend/canvas_pass.h"
+#include "engine/render/backend/gpu_assets.h"
+#include "engine/render/backend/scene_pass.h"
+
+namespace engine {
+
+/// Makes pictures of the running engine's scenes in the current OpenGL context.
+class Renderer {
+public:
+    Renderer(bool antiAliasing, bool shadows);
+
+    /// Draws the logical screen at this size in real pixels.
+    void Render(glm::ivec2 size);
+    /// Copies the last picture to its place in the window, and blackens the rest.
+    void Present(PixelArea place, glm::ivec2 windowSize) const;
+    Texture ReadPicture() const;
+
+private:
+    void DrawScene(const Camera& camera);
+    void DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool overlays, const Camera* camera);
+    void RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture);
+
+    int samples;
+    bool shadows;
+    GpuAssets assets;
+    ScenePass scenePass{assets};
+    std::optional<CanvasPass> canvasPass;
+    std::optional<gl::Target> target;
+};
+
+}  // namespace engine

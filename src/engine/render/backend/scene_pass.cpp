@@ -1,0 +1,147 @@
+#include "engine/render/backend/scene_pass.h"
+
+#include <limits>
+
+#include <fmt/format.h>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/backend/gpu_assets.h"
+#include "engine/render/backend/view_block.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+/// What a variant of the surface shader does. A pixel pays only for what its item needs.
+enum Feature : unsigned { kLit, kTextured, kShadowed, kFogged, kBlended, kWater, kFeatureCount };
+constexpr const char* kFeatureNames[] = {"LIT", "TEXTURED", "SHADOWED", "FOGGED", "BLENDED", "WATER"};
+
+constexpr Color kWreckedTint{0.38f, 0.33f, 0.33f};
+constexpr Color kHitFlash{0.85f, 0.7f, 0.6f};
+constexpr float kHitFlashSeconds = 0.22f;
+
+/// Pushes casters away from the sun, by their slope and by steps of depth, so that none shadows itself.
+constexpr float kShadowSlopeBias = 1.5f;
+constexpr float kShadowDepthBias = 8.0f;
+
+unsigned FeaturesOf(const DrawItem& item, bool textured) {
+    const Material& material = *item.material;
+    const bool lit = material.shader != Shader::Unlit;
+    return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed | item.fogged << kFogged |
+           (material.blend != Blend::Opaque) << kBlended | (material.shader == Shader::Water) << kWater;
+}
+
+struct Shading {
+    Color tint;
+    Color emission;
+    float scroll = 0.0f;
+};
+
+Shading ShadingOf(const Material& material, float time) {
+    Shading shading{material.BaseColor(), material.GetColor(property::kEmissionColor)};
+    if (material.shader == Shader::Scrolling) shading.scroll = material.ScrollAt(time);
+    if (material.shader == Shader::Damage) {
+        const float health = material.GetFloat(property::kHealthRatio, 1.0f);
+        const float sinceHit =
+            time - material.GetFloat(property::kLastDamageTime, -std::numeric_limits<float>::infinity());
+        shading.tint = shading.tint * Lerp(kWreckedTint, colors::kWhite, health);
+        shading.emission = shading.emission + kHitFlash * InverseLerp(kHitFlashSeconds, 0.0f, sinceHit);
+    }
+    return shading;
+}
+
+}  // namespace
+
+ScenePass::ShadowMap::ShadowMap() {
+    glActiveTexture(GL_TEXTURE0 + gl::kShadowMapUnit);
+    glBindTexture(GL_TEXTURE_2D, depth);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
+    gl::SetSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0 + gl::kBaseMapUnit);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
+}
+
+void ScenePass::Draw(const DrawList& list, const gl::Target& target, Background background) {
+    const View& view = list.GetView();
+    gl::Fill(GL_UNIFORM_BUFFER, viewBlock, std::vector{ViewBlock(view, target.Size())}, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, gl::kViewBlock, viewBlock);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    if (view.shadows) DrawShadows(list);
+
+    target.BindScene();
+    glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
+    for (const DrawItem& item : list.Opaque()) DrawSurface(item, view);
+
+    glDepthMask(GL_FALSE);
+    if (background == Background::Sky) DrawSky();
+
+    glEnable(GL_BLEND);
+    for (const DrawItem& item : list.Blended()) {
+        gl::SetEnabled(GL_DEPTH_TEST, !item.material->drawnOnTop);
+        DrawSurface(item, view);
+    }
+}
+
+void ScenePass::DrawShadows(const DrawList& list) {
+    if (!shadowMap) shadowMap.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap->framebuffer);
+    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kShadowSlopeBias, kShadowDepthBias);
+    shadowMap->program.Use();
+    for (const DrawItem& item : list.ShadowCasters()) DrawMesh(item, shadowMap->program);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ScenePass::DrawSky() {
+    if (!skyProgram) skyProgram.emplace("sky");
+    skyProgram->Use();
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
+    const Material& material = *item.material;
+    const std::shared_ptr<const Texture> baseMap = material.BaseMap();
+    if (baseMap) assets.Bind(baseMap);
+
+    const ItemProgram& program = SurfaceProgram(FeaturesOf(item, baseMap != nullptr));
+    const auto [tint, emission, scroll] = ShadingOf(material, view.time);
+    program.Use();
+    glUniformMatrix3fv(program.normalToWorld, 1, GL_FALSE, glm::value_ptr(NormalMatrix(item.matrix)));
+    glUniform4f(program.tint, tint.r, tint.g, tint.b, tint.a);
+    glUniform4f(program.emissionAndGloss, emission.r, emission.g, emission.b, material.gloss);
+    glUniform4f(program.uvTransform, material.tiling.x, material.tiling.y, 0.0f, scroll);
+    glUniform1f(program.coverage, material.blend == Blend::Additive ? 0.0f : 1.0f);
+    DrawMesh(item, program);
+}
+
+void ScenePass::DrawMesh(const DrawItem& item, const ItemProgram& program) {
+    glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(item.matrix));
+    gl::SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
+    glFrontFace(IsReflection(item.matrix) ? GL_CCW : GL_CW);
+    assets.Draw(item.mesh, item.section);
+}
+
+const ScenePass::ItemProgram& ScenePass::SurfaceProgram(unsigned features) {
+    if (const auto found = surfacePrograms.find(features); found != surfacePrograms.end()) return found->second;
+
+    std::string defines;
+    for (unsigned feature = 0; feature < kFeatureCount; ++feature) {
+        if (features >> feature & 1) defines += fmt::format("#define {}\n", kFeatureNames[feature]);
+    }
+    return surfacePrograms.try_emplace(features, "surface", defines).first->second;
+}
+
+}  // namespace engine

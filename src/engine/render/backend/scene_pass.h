@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "engine/render/backend/gl_objects.h"
+
+namespace engine {
+
+class DrawList;
+struct DrawItem;
+class GpuAssets;
+struct View;
+
+/// Draws what one view sees: shadows, opaque surfaces, sky, and blended surfaces.
+class ScenePass {
+public:
+    enum class Background { Sky, Transparent, Keep };
+
+    explicit ScenePass(GpuAssets& assets) : assets(assets) {}
+
+    /// Leaves the target's scene buffers bound, with the depth of what is opaque.
+    void Draw(const DrawList& list, const gl::Target& target, Background background);
+
+private:
+    /// One variant of a shader, with the places of its per-item uniforms.
+    struct ItemProgram : gl::Program {
+        using gl::Program::Program;
+
+        GLint toWorld = Uniform("toWorld");
+        GLint normalToWorld = Uniform("normalToWorld");
+        GLint tint = Uniform("tint");
+        GLint emissionAndGloss = Uniform("emissionAndGloss");
+        GLint uvTransform = Uniform("uvTransform");
+        GLint coverage = Uniform("coverage");
+    };
+
+    struct ShadowMap {
+        ShadowMap();
+
+        gl::Image depth;
+        gl::Framebuffer framebuffer;
+        ItemProgram program{"shadow"};
+    };
+
+    void DrawShadows(const DrawList& list);
+    void DrawSky();
+    void DrawSurface(const DrawItem& item, const View& view);
+    void DrawMesh(const DrawItem& item, const ItemProgram& program);
+    const ItemProgram& SurfaceProgram(unsigned features);
+
+    GpuAssets& assets;
+    gl::Buffer viewBlock;
+    gl::VertexArray noVertices;
+
+    // Each is made when it is first needed, because a software renderer takes long to compile a shader.
+    std::map<unsigned, ItemProgram> surfacePrograms;
+    std::optional<gl::Program> skyProgram;
+    std::optional<ShadowMap> shadowMap;
+};
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/maths.h"
+
+namespace engine {
+namespace {
+
+/// A renderer that has missed more uploads than this takes the whole texture.
+constexpr std::size_t kRememberedUploads = 256;
+
+int Wrapped(int coordinate, int length, Texture::Wrap wrap) {
+    if (wrap == Texture::Wrap::Clamp) return std::clamp(coordinate, 0, length - 1);
+    return (coordinate % length + length) % length;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill) : size(width, height) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive width and height");
+    pixels.assign(std::size_t(width) * height, Color32::From(fill));
+    Upload();
+}
+
+void Texture::SetPixels(std::span<const Color32> newPixels) {
+    if (newPixels.size() != pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
+    std::ranges::copy(newPixels, pixels.begin());
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    return pixels[std::size_t(Wrapped(y, size.y, wrap)) * size.x + Wrapped(x, size.x, wrap)].ToColor();
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= size.x || y >= size.y) return;
+    pixels[std::size_t(y) * size.x + x] = Color32::From(color);
+}
+
+Color Texture::Sample(glm::vec2 uv) const {
+    const glm::vec2 inside = wrap == Wrap::Repeat ? glm::fract(uv) : glm::clamp(uv, 0.0f, 1.0f);
+    const glm::vec2 at = inside * glm::vec2(size) - 0.5f;
+    const int x = FloorToInt(at.x);
+    const int y = FloorToInt(at.y);
+    const auto along = [&](int row) { return Lerp(GetPixel(x, row), GetPixel(x + 1, row), at.x - float(x)); };
+    return Lerp(along(y), along(y + 1), at.y - float(y));
+}
+
+void Texture::Upload() {
+    Upload({{0, 0}, size});
+}
+
+void Texture::Upload(PixelArea area) {
+    const glm::ivec2 low = glm::clamp(area.origin, glm::ivec2(0), size);
+    const glm::ivec2 high = glm::clamp(area.origin + area.size, low, size);
+    if (uploads.size() == kRememberedUploads) uploads.pop_front();
+    uploads.push_back({NextRevision(), {low, high - low}});
+}
+
+PixelArea Texture::ChangedSince(Revision revision) const {
+    const auto known = std::ranges::find(uploads, revision, &Change::revision);
+    if (known == uploads.end()) return {{0, 0}, size};
+
+    glm::ivec2 low = size;
+    glm::ivec2 high;
+    for (auto change = known + 1; change != uploads.end(); ++change) {
+        low = glm::min(low, change->area.origin);
+        high = glm::max(high, change->area.origin + change->area.size);
+    }
+    return {low, glm::max(high - low, 0)};
+}
+
+}  // namespace engine

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "scenes/render_scenes.h"
+
 namespace test {
 
 std::span<const ShowcaseScene> ShowcaseScenes() {
     static const std::vector<ShowcaseScene> scenes = {
         // The first is the one that the showcase opens when it is given no name.
+        {"shapes", ShapesScene},
+        {"wood", WoodScene},
     };
     return scenes;
 }

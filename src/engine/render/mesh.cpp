@@ -34,7 +34,7 @@ bool Mesh::IsWellFormed() const {
 const Bounds& Mesh::GetBounds() const {
     if (!bounds) {
         bounds = positions.empty() ? Bounds{} : Bounds{positions.front(), positions.front()};
-        for (const glm::vec3 position : positions) bounds->Include(position);
+        for (const glm::vec3& position : positions) bounds->Include(position);
     }
     return *bounds;
 }

@@ -37,7 +37,7 @@ Material DiscMaterial(Blend blend) {
 Mesh Square() {
     Mesh square;
     square.uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-    for (const glm::vec2 uv : square.uvs) square.positions.emplace_back(uv - 0.5f, 0.0f);
+    for (const glm::vec2& uv : square.uvs) square.positions.emplace_back(uv - 0.5f, 0.0f);
     square.indices = {0, 1, 2, 0, 2, 3};
     square.RecalculateNormals();
     return square;
@@ -78,10 +78,10 @@ void ParticleSystem::Submit(DrawList& list) {
         const float life = particle.age / std::max(particle.lifetime, kTinyLength);
         const glm::quat rotation =
             mesh ? AngleAxis(particle.angle, particle.axis) : facing * AngleAxis(particle.angle, kForward);
-        glm::mat4 placement = glm::mat3_cast(rotation) * (particle.size * sizeOverLife.Evaluate(life));
+        glm::mat4 placement = glm::mat3_cast(rotation) * (particle.size * sizeOverLife.At(life));
         placement[3] = glm::vec4(particle.position, 1.0f);
         geometry->Append(mesh ? *mesh : billboards->square, placement,
-                         particle.color * colorOverLife.Evaluate(life));
+                         particle.color * colorOverLife.At(life));
     }
     list.Add({geometry, &CurrentMaterial(), toWorld}, this);
 }

@@ -30,7 +30,8 @@ Bounds ShadowedSlice(const Camera& camera, float distance, glm::quat toSun) {
     const Transform& eye = camera.GetTransform();
     Bounds slice = kNothing;
     for (const float depth : {camera.nearPlane, distance}) {
-        for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(1, 1)}) {
+        for (const glm::vec2& corner :
+             {glm::vec2(-1, -1), glm::vec2(-1, 1), glm::vec2(1, -1), glm::vec2(1, 1)}) {
             const glm::vec3 offset(corner * camera.HalfExtentAt(depth), depth);
             slice.Include(toSun * (eye.Position() + eye.DirectionToWorld(offset)));
         }
@@ -58,7 +59,7 @@ template <class Convert>
 Bounds Measure(const Portrait& portrait, Convert convert) {
     Bounds bounds = kNothing;
     for (const Portrait::Piece& piece : portrait.pieces) {
-        for (const glm::vec3 position : piece.mesh->positions) {
+        for (const glm::vec3& position : piece.mesh->positions) {
             bounds.Include(convert(glm::vec3(piece.matrix * glm::vec4(position, 1.0f))));
         }
     }

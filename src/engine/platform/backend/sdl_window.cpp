@@ -83,8 +83,8 @@ SdlWindow::SdlWindow(const WindowOptions& options) : video(options.offscreen) {
     const glm::ivec2 size = FitToDesktop(options.size);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                  size.y, flags));
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  size.x, size.y, flags));
     if (!window) Fail("Cannot open an OpenGL window");
     if (!IsOffscreen()) SDL_SetWindowMinimumSize(window.get(), kSmallestSide, kSmallestSide);
 
@@ -121,12 +121,14 @@ std::vector<InputEvent> SdlWindow::PollEvents() const {
 std::optional<InputEvent> SdlWindow::Translate(const SDL_Event& event) const {
     switch (event.type) {
         case SDL_QUIT: return InputEvent{EventType::Quit};
-        case SDL_MOUSEMOTION: return InputEvent{EventType::PointerMove, ToScreen(event.motion.x, event.motion.y)};
+        case SDL_MOUSEMOTION:
+            return InputEvent{EventType::PointerMove, ToScreen(event.motion.x, event.motion.y)};
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-            return InputEvent{event.button.state == SDL_PRESSED ? EventType::PointerDown : EventType::PointerUp,
-                              ToScreen(event.button.x, event.button.y)};
+            return InputEvent{
+                event.button.state == SDL_PRESSED ? EventType::PointerDown : EventType::PointerUp,
+                ToScreen(event.button.x, event.button.y)};
         case SDL_KEYDOWN:
         case SDL_KEYUP: return TranslateKey(event.key);
         case SDL_WINDOWEVENT:

@@ -21,8 +21,8 @@ std::string ReadShaderFile(const std::string& name) {
 }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
-    const std::string source =
-        fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines, ReadShaderFile("view.glsl"), ReadShaderFile(file));
+    const std::string source = fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines,
+                                           ReadShaderFile("view.glsl"), ReadShaderFile(file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -63,7 +63,8 @@ void Copy(GLuint from, GLuint to, glm::ivec2 origin, glm::ivec2 size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
     const glm::ivec2 end = origin + size;
-    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, origin.x, origin.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 const void* BufferOffset(std::size_t bytes) {

@@ -66,7 +66,8 @@ void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
 void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {
     TextureCopy& copy = textures[texture];
     glBindTexture(GL_TEXTURE_2D, copy.image);
-    if (copy.revision != texture->GetRevision() || copy.filter != texture->filter || copy.wrap != texture->wrap) {
+    if (copy.revision != texture->GetRevision() || copy.filter != texture->filter ||
+        copy.wrap != texture->wrap) {
         Upload(*texture, *texture, copy);
     }
 }
@@ -83,8 +84,8 @@ void GpuAssets::SetPortraitPixels(const std::shared_ptr<const Texture>& texture,
 
 void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy) {
     if (copy.size != pixels.Size()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
     }
     UploadArea(pixels, pixels.ChangedSince(copy.revision));
     gl::SetSampling(texture.filter, texture.wrap);

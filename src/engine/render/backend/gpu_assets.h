@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 
-
 #include "engine/render/backend/gl_objects.h"
 
 namespace engine {

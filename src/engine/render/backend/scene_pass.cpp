@@ -29,8 +29,9 @@ constexpr float kShadowDepthBias = 8.0f;
 unsigned FeaturesOf(const DrawItem& item, bool textured) {
     const Material& material = *item.material;
     const bool lit = material.shader != Shader::Unlit;
-    return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed | item.fogged << kFogged |
-           (material.blend != Blend::Opaque) << kBlended | (material.shader == Shader::Water) << kWater;
+    return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed |
+           item.fogged << kFogged | (material.blend != Blend::Opaque) << kBlended |
+           (material.shader == Shader::Water) << kWater;
 }
 
 struct Shading {
@@ -135,7 +136,8 @@ void ScenePass::DrawMesh(const DrawItem& item, const ItemProgram& program) {
 }
 
 const ScenePass::ItemProgram& ScenePass::SurfaceProgram(unsigned features) {
-    if (const auto found = surfacePrograms.find(features); found != surfacePrograms.end()) return found->second;
+    if (const auto found = surfacePrograms.find(features); found != surfacePrograms.end())
+        return found->second;
 
     std::string defines;
     for (unsigned feature = 0; feature < kFeatureCount; ++feature) {

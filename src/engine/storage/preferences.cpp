@@ -1,18 +1,36 @@
 #include "engine/storage/preferences.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/storage/backend/preference_file.h"
+
 namespace engine {
 namespace {
 
-template <class T, class Table>
-const T* Find(const Table& values, std::string_view key) {
+/// Spares a failing disk, and the frames, an attempt at every commit.
+constexpr int kCommitsBetweenRetries = 30;
+
+template <class T>
+const T* Find(const Preferences::Values& values, std::string_view key) {
     const auto found = values.find(key);
     return found == values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 }  // namespace
 
-Preferences::Preferences(const std::filesystem::path&) {}
-Preferences::~Preferences() = default;
+Preferences::Preferences(const std::filesystem::path& folder)
+    : file(std::make_unique<PreferenceFile>(folder)) {
+    PreferenceFile::Content content = file->Load();
+    values = std::move(content.values);
+    if (!content.isFromBackup) return;
+    for (const auto& [key, value] : values) changed.insert(key);
+    Save();
+}
+
+Preferences::~Preferences() {
+    if (failing) Save();
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
     const auto* value = Find<int>(values, key);
@@ -30,15 +48,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    values[std::string(key)] = value;
+    Set(key, value);
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-    values[std::string(key)] = value;
+    Set(key, value);
 }
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-    values[std::string(key)] = std::string(value);
+    Set(key, std::string(value));
 }
 
 bool Preferences::Has(std::string_view key) const {
@@ -46,13 +64,39 @@ bool Preferences::Has(std::string_view key) const {
 }
 
 void Preferences::Delete(std::string_view key) {
-    values.erase(std::string(key));
+    if (values.erase(std::string(key)) > 0) changed.emplace(key);
 }
 
 void Preferences::DeleteAll() {
     values.clear();
+    changed.clear();
+    allDeleted = true;
 }
 
-void Preferences::Commit() {}
+void Preferences::Commit() {
+    if (failing && --commitsUntilRetry > 0) return;
+    Save();
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    const auto found = values.find(key);
+    if (found != values.end() && found->second == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changed.emplace(key);
+}
+
+void Preferences::Save() {
+    if (changed.empty() && !allDeleted) return;
+    try {
+        file->Write(values, changed, allDeleted);
+        changed.clear();
+        allDeleted = false;
+        failing = false;
+    } catch (const DatabaseError& error) {
+        commitsUntilRetry = kCommitsBetweenRetries;
+        if (std::exchange(failing, true)) return;
+        log::Error("Cannot save to {} ({}); the game will keep trying.", file->Path().string(), error.what());
+    }
+}
 
 }  // namespace engine

@@ -2,17 +2,26 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace engine {
 
+class PreferenceFile;
+
 /// The key-value store that outlives the process. Reads come from memory; the engine commits each frame's
 /// changes as one transaction, so they are saved together or not at all.
 class Preferences {
 public:
-    /// Throws `std::runtime_error` when another game is using the folder.
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string>;
+
+    /// A damaged file is set aside, with a warning, for the copy from the last good start. Throws
+    /// `std::runtime_error` when another game is using the folder, or the file may not be read.
     explicit Preferences(const std::filesystem::path& folder);
     ~Preferences();
 
@@ -33,9 +42,15 @@ public:
     void Commit();
 
 private:
-    using Value = std::variant<int, float, std::string>;
+    void Set(std::string_view key, Value value);
+    void Save();
 
-    std::map<std::string, Value, std::less<>> values;
+    std::unique_ptr<PreferenceFile> file;
+    Values values;
+    Keys changed;
+    bool allDeleted = false;
+    bool failing = false;
+    int commitsUntilRetry = 0;
 };
 
 /// The running engine's store.

@@ -21,7 +21,7 @@ public:
     bool stopped = false;         ///< While set it brakes and stands, but keeps its destination.
 
     /// False while disabled, or too far from the mesh.
-    bool IsOnMesh() const;
+    bool IsOnMesh();
 
     /// Heads for the point of the mesh nearest to `point`, as far as a way leads. It is cheap enough to call
     /// in every frame. Returns false, and changes nothing, when the agent is not on the mesh.
@@ -41,6 +41,8 @@ protected:
 
 private:
     friend class NavCrowd;
+
+    void Halt();
 
     std::optional<glm::vec3> destination;
     glm::vec3 velocity;

@@ -1,0 +1,39 @@
+#include "engine/audio/audio_source.h"
+
+#include <utility>
+
+#include "engine/audio/mixer.h"
+
+namespace engine {
+
+void AudioSource::Play() {
+    if (!clip || !IsActiveAndEnabled()) return;
+    Stop();
+    voice = Use<Mixer>().Start(*this);
+}
+
+void AudioSource::Stop() {
+    if (voice != 0) Use<Mixer>().Stop(std::exchange(voice, 0));
+}
+
+bool AudioSource::IsPlaying() const {
+    return voice != 0 && Use<Mixer>().IsPlaying(voice);
+}
+
+void AudioSource::OnEnable() {
+    if (playWhenEnabled) Play();
+}
+
+void AudioListener::OnEnable() {
+    Use<Mixer>().AddListener(*this);
+}
+
+void AudioListener::OnDisable() {
+    Use<Mixer>().RemoveListener(*this);
+}
+
+void PlayOnce(AudioClipPtr clip, float volume, float pitch) {
+    if (clip) Use<Mixer>().StartOnce(std::move(clip), volume, pitch);
+}
+
+}  // namespace engine

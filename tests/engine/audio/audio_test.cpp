@@ -1,0 +1,146 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/sound_device.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene_object.h"
+#include "support/test_engine.h"
+
+namespace {
+
+using engine::AudioClip;
+using engine::AudioSource;
+using engine::SoundDevice;
+
+constexpr float kHertz = 440.0f;
+constexpr float kAmplitude = 0.25f;
+
+/// Half a second of a steady note.
+engine::AudioClipPtr MakeNote() {
+    return std::make_shared<AudioClip>("Note", [] {
+        AudioClip::Samples samples(AudioClip::kSampleRate / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = kAmplitude * std::sin(2.0f * engine::kPi * kHertz * i / AudioClip::kSampleRate);
+        }
+        return samples;
+    });
+}
+
+AudioSource& MakeSource() {
+    return engine::CreateObject("Source").Add<AudioSource>(
+        [](AudioSource& source) { source.clip = MakeNote(); });
+}
+
+TEST(AudioSource, PlaysForTheLengthOfItsClipWithoutADevice) {
+    const struct {
+        float pitch, timeScale;
+        bool loop;
+        float waited;
+        bool playing;
+    } cases[] = {
+        {1, 1, false, 0.45f, true}, {1, 1, false, 0.55f, false}, {2, 1, false, 0.2f, true},
+        {2, 1, false, 0.3f, false}, {1, 0, false, 0.55f, false}, {1, 1, true, 3.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("pitch {}, time scale {}, after {} s", c.pitch, c.timeScale, c.waited));
+        test::TestEngine game;
+        engine::time::SetScale(c.timeScale);
+        auto& source = MakeSource();
+        source.pitch = c.pitch;
+        source.loop = c.loop;
+        source.Play();
+        game.Run(c.waited);
+        EXPECT_EQ(source.IsPlaying(), c.playing);
+    }
+}
+
+TEST(AudioSource, FollowsItsObjectOnAndOff) {
+    test::TestEngine game;
+    auto& source = MakeSource();
+    EXPECT_FALSE(source.IsPlaying());
+    source.playWhenEnabled = true;
+    source.Owner().SetActive(false);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    source.Owner().SetActive(true);
+    EXPECT_TRUE(source.IsPlaying());
+    source.SetEnabled(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+class HeardSound : public testing::Test {
+protected:
+    struct Heard {
+        float volume = 0.0f;  ///< As a fraction of the note's own.
+        float hertz = 0.0f;
+    };
+
+    /// Lets a tenth of a second pass, and measures its second half.
+    Heard Listen() {
+        constexpr float kHalf = 0.05f;
+        game.Run(2 * kHalf);
+        device->Render(kHalf);
+        const auto samples = device->Render(kHalf);
+        Heard heard;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            heard.volume = std::max(heard.volume, samples[i] / kAmplitude);
+            if (samples[i - 1] < 0.0f && samples[i] >= 0.0f) heard.hertz += 1.0f / kHalf;
+        }
+        return heard;
+    }
+
+    engine::EngineSettings WithDevice() const {
+        engine::EngineSettings settings;
+        settings.services.Provide(device);
+        return settings;
+    }
+
+    std::shared_ptr<SoundDevice> device = std::make_shared<SoundDevice>(SoundDevice::Output::Memory);
+    test::TestEngine game{WithDevice()};
+};
+
+TEST_F(HeardSound, FollowsVolumeAndPitchWhilePlaying) {
+    auto& source = MakeSource();
+    source.Play();
+    const Heard plain = Listen();
+    EXPECT_NEAR(plain.volume, 1.0f, 0.05f);
+    EXPECT_NEAR(plain.hertz, kHertz, 21.0f);
+
+    source.volume = 0.5f;
+    source.pitch = 2.0f;
+    const Heard changed = Listen();
+    EXPECT_NEAR(changed.volume, 0.5f, 0.05f);
+    EXPECT_NEAR(changed.hertz, 2 * kHertz, 21.0f);
+}
+
+TEST_F(HeardSound, ALoopGoesOnUntilItsSourceIsDestroyed) {
+    auto& source = MakeSource();
+    source.loop = true;
+    source.Play();
+    for (int i = 0; i < 12; ++i) EXPECT_GT(Listen().volume, 0.9f);
+    engine::DestroyNow(source.Owner());
+    EXPECT_LT(Listen().volume, 0.01f);
+}
+
+TEST_F(HeardSound, FadesWithTheDistanceFromTheListener) {
+    auto& ear = engine::CreateObject("Ear", {0, 0, 15}).Add<engine::AudioListener>();
+    auto& source = MakeSource();
+    source.range = 20.0f;
+    source.Play();
+    EXPECT_NEAR(Listen().volume, 0.25f, 0.02f);
+    engine::DestroyNow(ear.Owner());
+    EXPECT_NEAR(Listen().volume, 1.0f, 0.05f);
+}
+
+TEST_F(HeardSound, AVolleyIsOneShotAndChannelsAreUsedAgain) {
+    for (int volley = 0; volley < 60; ++volley) {
+        const auto note = MakeNote();
+        for (const float volume : {0.2f, 1.0f, 0.5f}) engine::PlayOnce(note, volume, /*pitch=*/4.0f);
+        ASSERT_NEAR(Listen().volume, 1.0f, 0.05f);
+        ASSERT_LT(Listen().volume, 0.01f);
+    }
+}
+
+}  // namespace

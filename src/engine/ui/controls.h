@@ -39,7 +39,7 @@ private:
 };
 
 /// A switch that a click flips.
-class Toggle final : public Component, public PointerDownHandler, public PointerClickHandler {
+class Toggle final : public Component, public PointerClickHandler {
 public:
     Ref<SceneObject> onMark;  ///< Active exactly while the toggle is on; optional.
 
@@ -49,7 +49,6 @@ public:
     /// Raises `onChanged` if this is a change.
     void SetOn(bool newOn);
 
-    void OnPointerDown(const PointerEvent&) override {}
     void OnPointerClick(const PointerEvent&) override { SetOn(!on); }
 
 protected:

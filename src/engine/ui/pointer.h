@@ -4,9 +4,9 @@
 
 #include "engine/core/ref.h"
 
-// A component takes pointer events by implementing these interfaces. A press, drag or click goes to the
-// nearest object, from the graphic that was hit upward, that has an enabled handler for it. The pointer acts
-// as a finger: it is over something only while it is held.
+// A component takes pointer events by implementing these interfaces. A press is taken by the nearest object,
+// from the graphic that was hit upward, with an enabled down, up, drag or click handler, and all four go to
+// that object. The pointer acts as a finger: it is over something only while it is held.
 namespace engine {
 
 class Graphic;

@@ -1,0 +1,96 @@
+#include "engine/ui/canvas_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/render/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+glm::mat4 Compose(glm::vec3 position, glm::quat rotation, glm::vec3 scale) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation), scale);
+}
+
+CanvasDrawing::Placement PlacementOf(const Canvas& canvas) {
+    if (canvas.mode == CanvasMode::World) return CanvasDrawing::Placement::World;
+    return canvas.ViewCamera() ? CanvasDrawing::Placement::CameraPlane : CanvasDrawing::Placement::Overlay;
+}
+
+/// From the canvas's own space to the one in which it is drawn.
+glm::mat4 DrawingMatrix(const Canvas& canvas) {
+    if (canvas.mode == CanvasMode::World) return canvas.GetTransform().Matrix();
+    return Compose({ScreenSize() * 0.5f, 0.0f}, {}, {glm::vec2(canvas.ScaleFactor()), 0.0f});
+}
+
+}  // namespace
+
+CanvasDrawing CanvasPainter::Paint(const Canvas& canvas, float pixelScale, GlyphAtlas& glyphs) {
+    CanvasPainter painter(canvas, pixelScale, glyphs);
+    painter.drawing.placement = PlacementOf(canvas);
+    painter.drawing.planeDistance = canvas.planeDistance;
+    painter.PaintBranch(canvas.Owner(), DrawingMatrix(canvas), 1.0f);
+    return std::move(painter.drawing);
+}
+
+void CanvasPainter::PaintBranch(const SceneObject& object, const glm::mat4& branchMatrix, float branchAlpha) {
+    if (!object.IsActive()) return;
+    if (const auto nested = object.Get<Canvas>(); nested && !nested->IsEnabled()) return;
+    if (const auto group = object.Get<FadeGroup>(); group && group->IsEnabled()) {
+        branchAlpha *= Clamp01(group->alpha);
+    }
+    if (branchAlpha <= 0.0f) return;
+
+    if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->color.a > 0.0f) {
+        matrix = branchMatrix;
+        alpha = branchAlpha;
+        log::Guard(object.name, [&] { graphic->Paint(*this); });
+    }
+
+    const Transform& transform = object.GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        const Transform& child = transform.Child(i);
+        const glm::mat4 local = Compose(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
+        PaintBranch(child.Owner(), branchMatrix * local, branchAlpha);
+    }
+}
+
+void CanvasPainter::AddFan(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture,
+                           Color color) {
+    const Color32 tint = Color32::From(color.WithAlpha(color.a * alpha));
+    if (tint.a == 0) return;
+    if (drawing.batches.empty() || drawing.batches.back().texture != texture) {
+        drawing.batches.push_back({texture});
+    }
+
+    const auto first = static_cast<std::uint32_t>(drawing.vertices.size());
+    for (const Corner& corner : corners) {
+        drawing.vertices.push_back({matrix * glm::vec4(corner.position, 0.0f, 1.0f), corner.uv, tint});
+    }
+    for (std::uint32_t i = 2; i < corners.size(); ++i) {
+        drawing.indices.insert(drawing.indices.end(), {first, first + i - 1, first + i});
+        drawing.batches.back().indexCount += 3;
+    }
+}
+
+void CanvasPainter::AddQuad(Rect area, Rect uv, const std::shared_ptr<Texture>& texture, Color color) {
+    const Corner corners[] = {{area.min, uv.min},
+                              {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}},
+                              {area.max, uv.max},
+                              {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}}};
+    AddFan(corners, texture, color);
+}
+
+float CanvasPainter::PixelsPerUnit() const {
+    const float drawnLength = std::max(glm::length(glm::vec3(matrix[0])), glm::length(glm::vec3(matrix[1])));
+    const Ref<Camera> camera = canvas.mode == CanvasMode::World ? canvas.ViewCamera() : Ref<Camera>();
+    if (!camera) return drawnLength * pixelScale;
+
+    const float distance = std::max(camera->WorldToScreen(matrix[3]).z, camera->nearPlane);
+    return drawnLength * pixelScale * ScreenSize().y / (2.0f * camera->HalfExtentAt(distance).y);
+}
+
+}  // namespace engine

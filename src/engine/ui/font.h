@@ -1,0 +1,55 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+/// One way to draw one character. Lengths are pixels.
+struct GlyphShape {
+    char32_t code = 0;
+    int emSize = 0;
+    bool bold = false;
+    float outline = 0.0f;  ///< By which it is grown all round.
+    int drop = 0;          ///< By which it is smeared downward.
+
+    auto operator<=>(const GlyphShape&) const = default;
+};
+
+struct GlyphBitmap {
+    glm::ivec2 origin;  ///< Of the lower left pixel, from the pen on the baseline.
+    glm::ivec2 size;
+    std::vector<std::uint8_t> coverage;  ///< Rows from the bottom up.
+};
+
+/// A typeface. A character that it lacks logs an error, once, and shows as its placeholder.
+class Font {
+public:
+    /// Ems by which bold strokes are thicker.
+    static constexpr float kBoldness = 0.035f;
+
+    /// Throws `std::runtime_error` when the file is not a font.
+    explicit Font(const std::filesystem::path& file);
+    ~Font();
+
+    /// The interface's font, opened on first use.
+    static Font& Default();
+    /// Where that font is installed. Throws `std::runtime_error`, with advice, when it is not.
+    static std::filesystem::path FindDefaultFile();
+
+    /// Ems that the pen moves on.
+    float Advance(char32_t code);
+    GlyphBitmap Rasterize(const GlyphShape& shape);
+
+private:
+    struct Face;
+
+    std::unique_ptr<Face> face;
+};
+
+}  // namespace engine

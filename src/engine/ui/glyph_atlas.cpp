@@ -1,0 +1,68 @@
+#include "engine/ui/glyph_atlas.h"
+
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMaxPages = 4;
+constexpr int kEmSizes[] = {12, 17, 24, 34, 48, 68, 96, 136, 192, 272};
+constexpr float kSmallText = 48.0f;  ///< Pixels to the em.
+constexpr float kSmallTextOversampling = 1.4f;
+/// Clear pixels round each glyph, into which its edge is blended.
+constexpr int kMargin = 1;
+
+}  // namespace
+
+int GlyphAtlas::EmSizeFor(float shownPixels) {
+    const float wanted = shownPixels < kSmallText ? shownPixels * kSmallTextOversampling : shownPixels;
+    for (const int size : kEmSizes) {
+        if (float(size) >= wanted) return size;
+    }
+    return *std::rbegin(kEmSizes);
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(const GlyphShape& shape) {
+    if (const auto found = glyphs.find(shape); found != glyphs.end()) return found->second;
+    Glyph glyph = Store(Font::Default().Rasterize(shape), shape.emSize);
+    return glyphs[shape] = std::move(glyph);
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
+    if (bitmap.coverage.empty()) return {};
+    const glm::ivec2 size = bitmap.size + 2 * kMargin;
+    const glm::ivec2 corner = Reserve(size);
+
+    const std::span<Color32> pixels = page->Pixels();
+    for (int y = 0; y < bitmap.size.y; ++y) {
+        const int row = (corner.y + kMargin + y) * kPageSide + corner.x + kMargin;
+        for (int x = 0; x < bitmap.size.x; ++x) pixels[row + x].a = bitmap.coverage[y * bitmap.size.x + x];
+    }
+    page->Upload({corner, size});
+
+    const auto scaled = [&](glm::ivec2 origin, int unit) {
+        return Rect{glm::vec2(origin) / float(unit), glm::vec2(origin + size) / float(unit)};
+    };
+    return {page, scaled(corner, kPageSide), scaled(bitmap.origin - kMargin, emSize)};
+}
+
+glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
+    if (size.x > kPageSide || size.y > kPageSide) throw std::length_error("A glyph's outline is too wide");
+    if (cursor.x + size.x > kPageSide) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (!page || cursor.y + size.y > kPageSide) StartPage();
+    rowHeight = std::max(rowHeight, size.y);
+    return std::exchange(cursor, {cursor.x + size.x, cursor.y});
+}
+
+void GlyphAtlas::StartPage() {
+    if (++pageCount > kMaxPages) {
+        glyphs.clear();
+        pageCount = 1;
+    }
+    page = std::make_shared<Texture>(kPageSide, kPageSide, colors::kWhite.WithAlpha(0.0f));
+    cursor = {};
+    rowHeight = 0;
+}
+
+}  // namespace engine

@@ -53,7 +53,7 @@ engine::SceneObject& AddTouchArea(engine::SceneObject& parent, std::string name,
 /// Dims the parent's whole rectangle and keeps the pointer from what is behind.
 engine::Image& AddScrim(engine::SceneObject& parent, std::string name);
 
-/// A rounded panel with a lip and a soft shadow. It blocks the pointer.
+/// A rounded panel with a darker lower lip. It blocks the pointer.
 engine::Image& AddPanel(engine::SceneObject& parent, std::string name, Place place,
                         engine::Color color = theme::kPanel);
 /// A flat shape with fully round ends, as behind a counter. `place` must have a size.

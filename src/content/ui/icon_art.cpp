@@ -84,7 +84,7 @@ Figure Heart() {
 Artwork Flag() {
     const Figure cloth = F::Box({6, 15}, {64, 48}, 3);
     Artwork checks;
-    for (const glm::vec2 cell : {glm::vec2(0, 0), {2, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2}}) {
+    for (const glm::vec2& cell : {glm::vec2(0, 0), {2, 0}, {1, 1}, {3, 1}, {0, 2}, {2, 2}}) {
         checks.push_back({F::Box(glm::vec2(-15, 1) + 14.0f * cell, {14, 14}), kInk});
     }
     return Outlined(cloth | F::Stroke({{-30, -36}, {-30, 37}}, 9), checks);

@@ -27,6 +27,29 @@ void Trim(Widget& widget, float amount) {
     widget.SetAnchoredPosition(widget.AnchoredPosition() - glm::vec2(0.0f, amount * 0.5f));
 }
 
+/// Returns the face, which stands `lip` above the base.
+SceneObject& AddButtonBody(SceneObject& root, Color color, float lip) {
+    const float radius = std::min(Widget::Of(root).Size().y * 0.28f, 56.0f);
+    const auto addSlab = [radius](SceneObject& parent, std::string name, Color tint, float margin) -> Image& {
+        const float borderScale = (radius + kRim - margin) / sprites::kCornerRadius;
+        return AddLayer(parent, std::move(name), sprites::Rounded(), tint, borderScale, margin);
+    };
+
+    Image& base = addSlab(root, "Base", theme::kInk, 0.0f);
+    Trim(base.GetWidget(), lip);
+    addSlab(base.Owner(), "Lip", color.Shaded(0.62f), kRim);
+
+    SceneObject& face = AddGroup(root, "Face");
+    Trim(Widget::Of(face), -lip);
+    Image& upperRim = addSlab(face, "Rim", theme::kInk, 0.0f);
+    upperRim.fillMethod = engine::FillMethod::Vertical;
+    upperRim.fillOrigin = 1;
+    upperRim.fillAmount = 0.65f;
+    addSlab(face, "Shine", engine::Lerp(color, engine::colors::kWhite, 0.45f), kRim);
+    Trim(addSlab(face, "Top", color, kRim).GetWidget(), lip * 0.4f);
+    return face;
+}
+
 void AddButtonContent(ButtonParts& parts, const ButtonStyle& style) {
     const glm::vec2 room = Widget::Of(parts.face).Size();
     const float iconSize = std::min(room.x, room.y) * 0.74f;
@@ -144,18 +167,9 @@ engine::Label& MakeLabel(SceneObject& object, std::string text, LabelStyle style
 }
 
 ButtonParts AddButton(SceneObject& parent, std::string name, Place place, ButtonStyle style) {
-    const float height = place.size.value().y;
-    const float lip = std::min(height * 0.11f, 22.0f);
-    const float rounding = std::min(height * 0.28f, 56.0f) / sprites::kCornerRadius;
-    const float outerRounding = rounding + kRim / sprites::kCornerRadius;
-
+    const float lip = std::min(place.size.value().y * 0.11f, 22.0f);
     SceneObject& root = AddTouchArea(parent, std::move(name), place);
-    AddLayer(root, "Rim", sprites::Rounded(), theme::kInk, outerRounding);
-    Trim(AddLayer(root, "Lip", sprites::Rounded(), style.color.Shaded(0.62f), rounding, kRim).GetWidget(), lip);
-    SceneObject& face = AddGroup(root, "Face");
-    Trim(Widget::Of(face), -lip);
-    AddLayer(face, "Shine", sprites::Rounded(), Lerp(style.color, engine::colors::kWhite, 0.45f), rounding, kRim);
-    Trim(AddLayer(face, "Top", sprites::Rounded(), style.color, rounding, kRim).GetWidget(), lip * 0.4f);
+    SceneObject& face = AddButtonBody(root, style.color, lip);
 
     auto& button = root.Add<engine::Button>();
     button.face = face.GetTransform();

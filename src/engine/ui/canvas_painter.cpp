@@ -4,6 +4,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

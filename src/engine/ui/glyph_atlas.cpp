@@ -1,5 +1,8 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "engine/render/texture.h"
 
 namespace engine {

@@ -37,7 +37,7 @@ Figure StarFigure() {
 
 Artwork Retry() {
     const Figure head = ArrowHead(16).Turned(-90).Moved({27, 0}).Turned(62);
-    return Outlined((F::Arc({27, 27}, 62, 345, 16) | head).Moved({-2, -3}));
+    return Outlined((F::Arc({27, 27}, 62, 320, 16) | head).Moved({-2, -3}));
 }
 
 Artwork Lock() {
@@ -92,7 +92,7 @@ Artwork Flag() {
 
 Artwork Turn() {
     const Figure head = ArrowHead(13).Turned(165).Moved({17, 20});
-    return Outlined(F::Arc({36, 21}, 118, 418, 12) | head);
+    return Outlined(F::Arc({36, 21}, 128, 418, 12) | head);
 }
 
 Artwork Shop() {
@@ -122,10 +122,11 @@ Artwork Skull() {
 }
 
 Artwork Trophy() {
-    const Figure cup = F::Box({0, 30}, {52, 76}, 26) & F::Box({0, 0}, {100, 78});
-    const Figure handles = F::Circle({27, 18}, 12).Edge(6).Mirrored();
+    const Figure cup = F::Box({0, 15}, {52, 46}, 23);
+    const Figure brim = F::Box({0, 27}, {52, 24}, 3);
+    const Figure handles = F::Circle({27, 18}, 11).Edge(8).Mirrored();
     const Figure foot = F::Box({0, -14}, {12, 24}) | F::Box({0, -31}, {44, 14}, 5);
-    return Outlined(cup | handles | foot, {{StarFigure().Scaled(0.34f).Moved({0, 18}), kPaleGold}}, theme::kCoin,
+    return Outlined(cup | brim | handles | foot, {{StarFigure().Scaled(0.34f).Moved({0, 18}), kPaleGold}}, theme::kCoin,
                     kDeepGold);
 }
 

@@ -11,7 +11,7 @@ namespace {
 using engine::colors::kWhite;
 using SpritePointer = std::shared_ptr<engine::Sprite>;
 
-constexpr int kPicturePixels = 256;
+constexpr int kPicturePixels = 192;
 constexpr int kSlicedPixels = 128;
 constexpr float kSlicedSide = 112.0f;
 constexpr float kSlicedBorder = 52.0f;

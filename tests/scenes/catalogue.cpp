@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scenes/interface_scenes.h"
 #include "scenes/render_scenes.h"
 
 namespace test {
@@ -11,6 +12,7 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         // The first is the one that the showcase opens when it is given no name.
         {"shapes", ShapesScene},
         {"wood", WoodScene},
+        {"interface", InterfaceKitScene},
     };
     return scenes;
 }

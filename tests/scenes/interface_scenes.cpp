@@ -12,7 +12,8 @@ using engine::SceneObject;
 void AddIconSheet(SceneObject& screen) {
     constexpr int kColumns = 8;
     constexpr float kPitch = 155.0f;
-    SceneObject& sheet = AddPanel(screen, "Pictograms", {{0, 610}, {{1290, 690}}}, theme::kPanelLight).Owner();
+    SceneObject& sheet =
+        AddPanel(screen, "Pictograms", {{0, 610}, {{1290, 690}}}, theme::kPanelLight).Owner();
     for (int i = 0; i < kIconCount; ++i) {
         const glm::vec2 cell(float(i % kColumns) - 3.5f, 1.55f - float(i / kColumns));
         AddIcon(sheet, Icon(i), cell * kPitch, 140);
@@ -74,11 +75,12 @@ void BuildWidgetPanel() {
     AddButton(panel, "Next", {{340, 20}, {{460, 150}}}, {.icon = Icon::Next, .text = "下一关"});
 
     SceneObject& card = AddPanel(panel, "Card", {{0, -210}, {{1210, 250}}}, theme::kCard).Owner();
-    AddLabel(card,
-             "把<color=#F2542D>轮子</color>和武器拖到车上，冲过僵尸，每关可得 <sprite=0> 100。This line wraps.\r\n"
-             "<b>粗体 Bold</b> <i>斜体 Italic</i> <u>下划线</u> <s>删除线</s>",
-             {{0, 5}, {{1130, 220}}},
-             {.size = 52, .color = theme::kInk, .fit = engine::TextFit::Wrap, .outlined = false});
+    AddLabel(
+        card,
+        "把<color=#F2542D>轮子</color>和武器拖到车上，冲过僵尸，每关可得 <sprite=0> 100。This line wraps.\r\n"
+        "<b>粗体 Bold</b> <i>斜体 Italic</i> <u>下划线</u> <s>删除线</s>",
+        {{0, 5}, {{1130, 220}}},
+        {.size = 52, .color = theme::kInk, .fit = engine::TextFit::Wrap, .outlined = false});
 }
 
 engine::EngineSettings InterfaceKitScene() {

@@ -9,6 +9,7 @@
 #include "engine/render/shape_kit.h"
 #include "engine/scene/scene_object.h"
 #include "scenes/catalogue.h"
+#include "scenes/interface_scenes.h"
 
 namespace test {
 namespace {
@@ -134,7 +135,10 @@ void BuildShapes() {
 }
 
 engine::EngineSettings ShapesScene() {
-    return SingleScene(BuildShapes);
+    return SingleScene([] {
+        BuildShapes();
+        BuildWidgetPanel();
+    });
 }
 
 engine::EngineSettings WoodScene() {

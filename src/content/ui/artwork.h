@@ -16,7 +16,7 @@ namespace content {
 struct Coat {
     Figure figure;
     engine::Color color;
-    float blur = 0.0f;  ///< Width over which its edge fades.
+    float blur = 0.0f;        ///< Width over which its edge fades.
     float fadeRadius = 0.0f;  ///< If set, it thins out from the origin to nothing at this distance.
 };
 

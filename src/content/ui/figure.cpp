@@ -20,7 +20,8 @@ float DistanceToLine(const std::vector<glm::vec2>& points, glm::vec2 point) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const glm::vec2 along = points[i] - points[i - 1];
         const glm::vec2 offset = point - points[i - 1];
-        const glm::vec2 gap = offset - along * engine::Clamp01(glm::dot(offset, along) / glm::dot(along, along));
+        const glm::vec2 gap =
+            offset - along * engine::Clamp01(glm::dot(offset, along) / glm::dot(along, along));
         nearestSquared = std::min(nearestSquared, glm::dot(gap, gap));
     }
     return std::sqrt(nearestSquared);
@@ -46,7 +47,8 @@ Figure Figure::Circle(glm::vec2 centre, float radius) {
 Figure Figure::Box(glm::vec2 centre, glm::vec2 size, float cornerRadius) {
     return Figure([=](glm::vec2 p) {
         const glm::vec2 beyond = glm::abs(p - centre) - size * 0.5f + cornerRadius;
-        return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - cornerRadius;
+        return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) -
+               cornerRadius;
     });
 }
 
@@ -58,8 +60,9 @@ Figure Figure::Polygon(std::vector<glm::vec2> corners) {
 }
 
 Figure Figure::Stroke(std::vector<glm::vec2> points, float width) {
-    return Figure(
-        [points = std::move(points), width](glm::vec2 p) { return DistanceToLine(points, p) - width * 0.5f; });
+    return Figure([points = std::move(points), width](glm::vec2 p) {
+        return DistanceToLine(points, p) - width * 0.5f;
+    });
 }
 
 Figure Figure::Arc(glm::vec2 radii, float from, float to, float width) {
@@ -97,7 +100,8 @@ Figure Figure::Moved(glm::vec2 offset) const {
 }
 
 Figure Figure::Turned(float degrees) const {
-    return Figure([d = distance, back = Heading(glm::radians(-degrees))](glm::vec2 p) { return d(Turn(p, back)); });
+    return Figure(
+        [d = distance, back = Heading(glm::radians(-degrees))](glm::vec2 p) { return d(Turn(p, back)); });
 }
 
 Figure Figure::Scaled(float factor) const {

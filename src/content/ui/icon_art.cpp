@@ -15,9 +15,11 @@ constexpr Color kDeepGold = Color::Hex(0xE8940F);
 constexpr Color kPaleGold = Color::Hex(0xFFF0A8);
 
 /// The body in a dark outline that is heavier below, with a shaded underside and the details on top.
-Artwork Outlined(const Figure& body, const Artwork& details = {}, Color color = kWhite, Color shade = kShade) {
+Artwork Outlined(const Figure& body, const Artwork& details = {}, Color color = kWhite,
+                 Color shade = kShade) {
     const Figure outline = body.Grown(4.5f);
-    Artwork artwork{{outline | outline.Moved({0, -3}), kInk}, {body, shade}, {body & body.Moved({0, 4}), color}};
+    Artwork artwork{
+        {outline | outline.Moved({0, -3}), kInk}, {body, shade}, {body & body.Moved({0, 4}), color}};
     artwork.insert(artwork.end(), details.begin(), details.end());
     return artwork;
 }
@@ -48,7 +50,8 @@ Artwork Lock() {
 
 Artwork Wheel() {
     const Figure tyre = F::Circle({}, 42) - F::Box({0, 42}, {6, 11}, 2).Repeated(12);
-    const Figure spokes = F::Stroke({{0, 0}, {0, 19}}, 7).Repeated(5) | F::Circle({}, 9) | F::Circle({}, 20).Edge(4);
+    const Figure spokes =
+        F::Stroke({{0, 0}, {0, 19}}, 7).Repeated(5) | F::Circle({}, 9) | F::Circle({}, 20).Edge(4);
     return Outlined(tyre, {{F::Circle({}, 27), kInk}, {spokes, kWhite}, {F::Circle({}, 3.5f), kInk}});
 }
 
@@ -110,13 +113,15 @@ Figure Gear() {
 }
 
 Artwork Shield() {
-    const Figure shield =
-        F::Polygon({{0, 34}, {27, 25}, {27, -2}, {23, -13}, {14, -24}, {0, -33}, {-9, 0}}).Grown(7).Mirrored();
+    const Figure shield = F::Polygon({{0, 34}, {27, 25}, {27, -2}, {23, -13}, {14, -24}, {0, -33}, {-9, 0}})
+                              .Grown(7)
+                              .Mirrored();
     return Outlined(shield, {{shield & F::Box({25, 0}, {50, 100}), kShade}});
 }
 
 Artwork Skull() {
-    const Figure face = F::Circle({15, 3}, 10).Mirrored() | F::Polygon({{0, -9}, {3, -15}, {-3, -15}}).Grown(2) |
+    const Figure face = F::Circle({15, 3}, 10).Mirrored() |
+                        F::Polygon({{0, -9}, {3, -15}, {-3, -15}}).Grown(2) |
                         F::Stroke({{7, -27}, {7, -38}}, 4).Mirrored();
     return Outlined(F::Box({0, 9}, {74, 62}, 30) | F::Box({0, -22}, {44, 32}, 8), {{face, kInk}});
 }
@@ -126,8 +131,8 @@ Artwork Trophy() {
     const Figure brim = F::Box({0, 27}, {52, 24}, 3);
     const Figure handles = F::Circle({27, 18}, 11).Edge(8).Mirrored();
     const Figure foot = F::Box({0, -14}, {12, 24}) | F::Box({0, -31}, {44, 14}, 5);
-    return Outlined(cup | brim | handles | foot, {{StarFigure().Scaled(0.34f).Moved({0, 18}), kPaleGold}}, theme::kCoin,
-                    kDeepGold);
+    return Outlined(cup | brim | handles | foot, {{StarFigure().Scaled(0.34f).Moved({0, 18}), kPaleGold}},
+                    theme::kCoin, kDeepGold);
 }
 
 Artwork Warning() {
@@ -150,13 +155,14 @@ Artwork Coin() {
 Artwork Hand(float press) {
     const auto pressed = [press](const Figure& figure) { return figure.Moved({0, press}); };
     const Figure index = F::Stroke({{-9, 27}, {-9, -10}}, 14);
-    const Figure knuckles =
-        F::Stroke({{4, 3}, {4, -10}}, 13) | F::Stroke({{16, 0}, {16, -10}}, 13) | F::Stroke({{27, -4}, {27, -14}}, 12);
+    const Figure knuckles = F::Stroke({{4, 3}, {4, -10}}, 13) | F::Stroke({{16, 0}, {16, -10}}, 13) |
+                            F::Stroke({{27, -4}, {27, -14}}, 12);
     const Figure palm = F::Box({8.5f, -19}, {49, 32}, 15) | F::Stroke({{-27, -9}, {-8, -27}}, 14);
     const Figure cuff = F::Box({8, -37}, {40, 10}, 3);
     const Figure creases = F::Stroke({{-2, 8}, {-2, -5}}, 2.5f) | F::Stroke({{10, 6}, {10, -6}}, 2.5f) |
                            F::Stroke({{22, 2}, {22, -8}}, 2.5f) | F::Stroke({{-11, -31}, {27, -31}}, 2.5f);
-    return Outlined(index | pressed(knuckles | palm | cuff), {{pressed(cuff), theme::kInfo}, {pressed(creases), kInk}});
+    return Outlined(index | pressed(knuckles | palm | cuff),
+                    {{pressed(cuff), theme::kInfo}, {pressed(creases), kInk}});
 }
 
 Artwork PressedHand() {
@@ -184,7 +190,8 @@ Artwork IconArtwork(Icon icon) {
         case Icon::Cockpit: return Cockpit();
         case Icon::Heart: return Outlined(Heart());
         case Icon::Bolt:
-            return Outlined(F::Polygon({{12, 39}, {-26, -6}, {-3, -6}, {-11, -37}, {26, 9}, {4, 9}}).Grown(3.5f));
+            return Outlined(
+                F::Polygon({{12, 39}, {-26, -6}, {-3, -6}, {-11, -37}, {26, 9}, {4, 9}}).Grown(3.5f));
         case Icon::Flag: return Flag();
         case Icon::Upgrade: return Outlined(Arrow().Turned(90));
         case Icon::Turn: return Turn();

@@ -19,7 +19,8 @@ constexpr float kLip = 10.0f;
 
 /// A sprite of `side` units for the artwork that `draw` returns.
 SpritePointer Lazy(float side, float border, int pixels, std::function<Artwork()> draw) {
-    return std::make_shared<engine::Sprite>(glm::vec2(side), engine::Sprite::Border{border, border, border, border},
+    return std::make_shared<engine::Sprite>(glm::vec2(side),
+                                            engine::Sprite::Border{border, border, border, border},
                                             [=] { return PaintArtwork(draw(), side, pixels); });
 }
 

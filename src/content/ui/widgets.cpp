@@ -191,7 +191,8 @@ BarParts AddBar(SceneObject& parent, std::string name, Place place, Color color,
 }
 
 Image& AddRing(SceneObject& parent, std::string name, glm::vec2 position, float size, Color color) {
-    Image& track = AddImage(parent, std::move(name), sprites::Ring(), {position, glm::vec2(size)}, theme::kScrim);
+    Image& track =
+        AddImage(parent, std::move(name), sprites::Ring(), {position, glm::vec2(size)}, theme::kScrim);
     Image& fill = AddImage(track.Owner(), "Fill", sprites::Ring(), kWholeParent, color);
     fill.fillMethod = engine::FillMethod::Radial;
     return fill;
@@ -205,9 +206,11 @@ engine::Toggle& AddToggle(SceneObject& parent, std::string name, glm::vec2 posit
 
     // The picture of the switch when on covers that of the switch when off.
     const auto addState = [&](std::string state, Color color, float knobX, Icon icon) -> SceneObject& {
-        SceneObject& track = AddLayer(rim.Owner(), state, sprites::Rounded(), color, kFullyRound, kRim).Owner();
+        SceneObject& track =
+            AddLayer(rim.Owner(), state, sprites::Rounded(), color, kFullyRound, kRim).Owner();
         AddIcon(track, icon, {-knobX * 0.95f, 0.0f}, kSize.y * 0.52f);
-        AddImage(track, "Knob", sprites::Panel(), {{knobX, 0.0f}, glm::vec2(kSize.y - 4.0f * kRim)}, theme::kCard);
+        AddImage(track, "Knob", sprites::Panel(), {{knobX, 0.0f}, glm::vec2(kSize.y - 4.0f * kRim)},
+                 theme::kCard);
         return track;
     };
     addState("Off", theme::kLocked, -kTravel, Icon::Close);
@@ -219,7 +222,8 @@ engine::Toggle& AddToggle(SceneObject& parent, std::string name, glm::vec2 posit
     });
 }
 
-engine::Slider& AddSlider(SceneObject& parent, std::string name, glm::vec2 position, float width, Color color) {
+engine::Slider& AddSlider(SceneObject& parent, std::string name, glm::vec2 position, float width,
+                          Color color) {
     constexpr float kKnobSize = 96.0f;
     SceneObject& root = AddTouchArea(parent, std::move(name), {position, {{width, kKnobSize}}});
     const BarParts bar = AddBar(root, "Bar", {{}, {{width, kKnobSize * 0.5f}}}, color);

@@ -8,6 +8,7 @@
 #include "engine/platform/letterbox.h"
 #include "engine/render/backend/renderer.h"
 #include "engine/render/stage.h"
+#include "engine/ui/font.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,10 @@ struct Window::Backend {
     bool vsync;
 };
 
-Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {}
+Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {
+    // A missing font should stop the start, not the first text.
+    Font::FindDefaultFile();
+}
 
 Window::~Window() = default;
 

@@ -45,7 +45,8 @@ void CanvasPainter::PaintBranch(const SceneObject& object, const glm::mat4& bran
     }
     if (branchAlpha <= 0.0f) return;
 
-    if (const auto graphic = object.Get<Graphic>(); graphic && graphic->IsEnabled() && graphic->color.a > 0.0f) {
+    if (const auto graphic = object.Get<Graphic>();
+        graphic && graphic->IsEnabled() && graphic->color.a > 0.0f) {
         matrix = branchMatrix;
         alpha = branchAlpha;
         log::Guard(object.name, [&] { graphic->Paint(*this); });

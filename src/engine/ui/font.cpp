@@ -42,8 +42,8 @@ OwnedGlyph Stroke(FT_GlyphSlot slot, float radius) {
     FT_Stroker stroker = nullptr;
     Check(FT_Stroker_New(slot->library, &stroker), "make a pen");
     const Owned<FT_Stroker, FT_Stroker_Done> ownedStroker(stroker);
-    FT_Stroker_Set(stroker, FT_Fixed(radius * kSubpixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,
-                   0);
+    FT_Stroker_Set(stroker, FT_Fixed(radius * kSubpixels), FT_STROKER_LINECAP_ROUND,
+                   FT_STROKER_LINEJOIN_ROUND, 0);
 
     FT_Glyph glyph = nullptr;
     Check(FT_Get_Glyph(slot, &glyph), "copy a glyph");
@@ -139,8 +139,9 @@ float Font::Advance(char32_t code) {
 
 GlyphBitmap Font::Rasterize(const GlyphShape& shape) {
     Check(FT_Set_Pixel_Sizes(face->handle.get(), 0, shape.emSize), "size the font");
-    Check(FT_Load_Glyph(face->handle.get(), face->IndexOf(shape.code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
-          "load a glyph");
+    Check(
+        FT_Load_Glyph(face->handle.get(), face->IndexOf(shape.code), FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP),
+        "load a glyph");
     FT_GlyphSlot slot = face->handle->glyph;
     if (slot->outline.n_points == 0) return {};
     if (shape.bold) {

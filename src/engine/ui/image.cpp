@@ -56,7 +56,9 @@ void PaintSlices(CanvasPainter& painter, const Slices& slices, Rect shown,
             if (part.min.x >= part.max.x || part.min.y >= part.max.y) continue;
 
             const Rect uv = cellOf(slices.uvs, column, row);
-            const auto uvAt = [&](glm::vec2 at) { return uv.min + uv.Size() * (at - cell.min) / cell.Size(); };
+            const auto uvAt = [&](glm::vec2 at) {
+                return uv.min + uv.Size() * (at - cell.min) / cell.Size();
+            };
             painter.AddQuad(part, {uvAt(part.min), uvAt(part.max)}, texture, color);
         }
     }

@@ -30,7 +30,8 @@ Refs<Canvas> InterfaceSystem::ShownCanvases() {
     FitCanvases();
     Refs<Canvas> shown;
     for (const Ref<Canvas>& canvas : canvases) {
-        if (canvas->IsActiveAndEnabled() && Canvas::RootOf(canvas->Owner()) == canvas) shown.push_back(canvas);
+        if (canvas->IsActiveAndEnabled() && Canvas::RootOf(canvas->Owner()) == canvas)
+            shown.push_back(canvas);
     }
     std::ranges::stable_sort(shown, {}, DrawingRank);
     return shown;

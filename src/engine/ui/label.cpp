@@ -46,7 +46,8 @@ public:
         const float opacity = ColorOf(character).a;
         const Color color = label.outlineColor.WithAlpha(label.outlineColor.a * opacity * opacity);
         const auto pixels = float(emSize);
-        PaintGlyph(character, pen, color, label.outlineWidth * pixels, RoundToInt(label.outlineDrop * pixels));
+        PaintGlyph(character, pen, color, label.outlineWidth * pixels,
+                   RoundToInt(label.outlineDrop * pixels));
     }
 
     void PaintFace(const Character& character, glm::vec2 pen) {
@@ -69,7 +70,8 @@ private:
             if (character.italic) at.x += (at.y - TextLayout::kMiddle) * kItalicSlant;
             return CanvasPainter::Corner{pen + at * em, glm::mix(glyph.uv.min, glyph.uv.max, fraction)};
         };
-        const CanvasPainter::Corner corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})};
+        const CanvasPainter::Corner corners[] = {corner({0, 0}), corner({0, 1}), corner({1, 1}),
+                                                 corner({1, 0})};
         painter.AddFan(corners, glyph.page, color);
     }
 
@@ -82,7 +84,8 @@ private:
     void PaintSprite(const Character& character, glm::vec2 pen) {
         const std::shared_ptr<Sprite>& sprite = label.inlineSprites[*character.sprite];
         if (!sprite) return;
-        const glm::vec2 start = pen + glm::vec2(0.0f, TextLayout::kMiddle - TextLayout::kSpriteSize * 0.5f) * em;
+        const glm::vec2 start =
+            pen + glm::vec2(0.0f, TextLayout::kMiddle - TextLayout::kSpriteSize * 0.5f) * em;
         painter.AddQuad({start, start + TextLayout::kSpriteSize * em}, CanvasPainter::kWholeTexture,
                         sprite->GetTexture(), colors::kWhite.WithAlpha(ColorOf(character).a));
     }

@@ -54,7 +54,8 @@ void PointerRouter::Update() {
 
 Ref<SceneObject> PointerRouter::PressTarget(Ref<SceneObject> hit) {
     for (const Ref<SceneObject>& object : SelfAndAbove(hit)) {
-        if (ListensAsAny<PointerDownHandler, PointerUpHandler, PointerDragHandler, PointerClickHandler>(*object)) {
+        if (ListensAsAny<PointerDownHandler, PointerUpHandler, PointerDragHandler, PointerClickHandler>(
+                *object)) {
             return object;
         }
     }
@@ -74,7 +75,8 @@ void PointerRouter::MoveOver(Ref<SceneObject> hit) {
         if (std::ranges::count(hovered, object) == 0) Send(object, &PointerExitHandler::OnPointerExit, event);
     }
     for (const Ref<SceneObject>& object : hovered) {
-        if (std::ranges::count(before, object) == 0) Send(object, &PointerEnterHandler::OnPointerEnter, event);
+        if (std::ranges::count(before, object) == 0)
+            Send(object, &PointerEnterHandler::OnPointerEnter, event);
     }
 }
 

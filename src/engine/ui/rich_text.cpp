@@ -104,8 +104,11 @@ private:
 
     StyledCharacter& Append(char32_t code) {
         const auto isOn = [this](char letter) { return depths[kSwitches.find(letter)] > 0; };
-        StyledCharacter character{
-            .code = code, .bold = isOn('b'), .italic = isOn('i'), .underlined = isOn('u'), .struck = isOn('s')};
+        StyledCharacter character{.code = code,
+                                  .bold = isOn('b'),
+                                  .italic = isOn('i'),
+                                  .underlined = isOn('u'),
+                                  .struck = isOn('s')};
         if (!colors.empty()) character.color = colors.back();
         return characters.emplace_back(character);
     }

@@ -21,7 +21,8 @@ std::vector<TextLayout::Character> Measure(const TextLayout::Request& request) {
         if (character.sprite) {
             character.advance = TextLayout::kSpriteSize;
         } else if (character.code != U'\n') {
-            character.advance = Font::Default().Advance(character.code) + (character.bold ? Font::kBoldness : 0);
+            character.advance =
+                Font::Default().Advance(character.code) + (character.bold ? Font::kBoldness : 0);
         }
         measured.push_back(character);
     }
@@ -30,7 +31,8 @@ std::vector<TextLayout::Character> Measure(const TextLayout::Request& request) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (before == U' ') return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
+        return false;
     return before >= kFirstIdeographic || after >= kFirstIdeographic;
 }
 

@@ -31,7 +31,8 @@ struct Recorder final : Component,
 
 struct PointerTest : testing::Test {
     content::ButtonParts AddButton(SceneObject& parent) {
-        const auto parts = content::AddButton(parent, "Button", {{}, {{300, 150}}}, {.icon = content::Icon::Play});
+        const auto parts =
+            content::AddButton(parent, "Button", {{}, {{300, 150}}}, {.icon = content::Icon::Play});
         parts.button.onClick.Bind([this] { ++clicks; });
         return parts;
     }
@@ -84,13 +85,16 @@ TEST_F(PointerTest, AButtonDipsWhileHeldAndKeepsThePressFromWhatIsAboveIt) {
 
 TEST_F(PointerTest, WhatKeepsAClickFromAButton) {
     using Change = std::function<void(SceneObject & pane, Button&)>;
-    const auto addCanvas = [](int order) { content::AddScrim(content::CreateCanvas("Other", order).Owner(), "Scrim"); };
+    const auto addCanvas = [](int order) {
+        content::AddScrim(content::CreateCanvas("Other", order).Owner(), "Scrim");
+    };
     const struct {
         const char* name;
         Change change;
         int clicks;
     } cases[] = {
-        {"a label over it", [](auto& pane, auto&) { content::AddLabel(pane, "字", content::kWholeParent); }, 1},
+        {"a label over it", [](auto& pane, auto&) { content::AddLabel(pane, "字", content::kWholeParent); },
+         1},
         {"a canvas behind", [&](auto&, auto&) { addCanvas(-1); }, 1},
         {"disabled button", [](auto&, auto& button) { button.SetEnabled(false); }, 0},
         {"inactive pane", [](auto& pane, auto&) { pane.SetActive(false); }, 0},
@@ -114,7 +118,8 @@ TEST_F(PointerTest, WhatKeepsAClickFromAButton) {
 }
 
 TEST_F(PointerTest, AHandlerMayDestroyItsOwnScreen) {
-    AddButton(screen).button.Owner().Add<PointerRelay>().onDown.Bind([&](const PointerEvent&) { DestroyNow(screen); });
+    AddButton(screen).button.Owner().Add<PointerRelay>().onDown.Bind(
+        [&](const PointerEvent&) { DestroyNow(screen); });
 
     game.Click(kCentre);
 

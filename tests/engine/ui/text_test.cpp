@@ -51,7 +51,7 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
         std::u32string_view lines;
     } cases[] = {
         {"一二三四五", U"一二三|四五|"}, {"一二三。四", U"一二|三。四|"}, {"one two", U"one|two|"},
-        {"WWWWW", U"WWW|WW|"},          {"一\r\n\r\n二", U"一||二|"},    {"", U""},
+        {"WWWWW", U"WWW|WW|"},           {"一\r\n\r\n二", U"一||二|"},    {"", U""},
     };
     for (const auto& c : cases) {
         std::u32string lines;

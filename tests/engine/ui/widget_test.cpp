@@ -20,7 +20,8 @@ struct WidgetTest : testing::Test {
 };
 
 TEST_F(WidgetTest, AnchoredLocalAndScreenPositionsAgreeAtOnce) {
-    Widget& widget = Widget::Of(content::AddGroup(screen, "Top", {{100, -200}, {{50, 50}}, content::anchor::kTop}));
+    Widget& widget =
+        Widget::Of(content::AddGroup(screen, "Top", {{100, -200}, {{50, 50}}, content::anchor::kTop}));
     Transform& transform = widget.GetTransform();
     EXPECT_THAT(transform.LocalPosition(), IsAt(100, 1000));
     EXPECT_THAT(transform.Position(), IsAt(620, 1760));
@@ -36,7 +37,8 @@ TEST_F(WidgetTest, ChildrenFollowTheirAnchorsWhenTheParentGrows) {
     SceneObject& panel = content::AddGroup(screen, "Panel", {{}, {{400, 200}}});
     Widget& lining = Widget::Of(panel.AddChild("Lining"));
     lining.Stretch({10, 20});
-    SceneObject& badge = content::AddGroup(lining.Owner(), "Badge", {{-5, -5}, {{8, 8}}, content::anchor::kTopRight});
+    SceneObject& badge =
+        content::AddGroup(lining.Owner(), "Badge", {{-5, -5}, {{8, 8}}, content::anchor::kTopRight});
 
     Widget::Of(panel).SetSize({600, 400});
 

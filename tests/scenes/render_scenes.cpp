@@ -126,7 +126,7 @@ void AddDaylight() {
 }
 
 void BuildShapes() {
-    AddCamera({0, 6, -10}, {0, 0.5f, 5});
+    AddCamera({0, 6, -11}, {0, -0.5f, 1});
     AddDaylight();
     AddRoadThroughMeadow();
     PlantTrees(60);

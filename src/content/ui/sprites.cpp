@@ -13,8 +13,10 @@ using SpritePointer = std::shared_ptr<engine::Sprite>;
 
 constexpr int kPicturePixels = 192;
 constexpr int kSlicedPixels = 128;
-constexpr float kSlicedSide = 112.0f;
-constexpr float kSlicedBorder = 52.0f;
+/// A shape stops this short of its picture's edge, which would otherwise be hard.
+constexpr float kSlicedMargin = 2.0f;
+/// The border is half the picture: a middle of any width would blur where it is squeezed.
+constexpr float kSlicedBorder = kCornerRadius + kSlicedMargin;
 constexpr float kLip = 10.0f;
 
 /// A sprite of `side` units for the artwork that `draw` returns.
@@ -25,16 +27,15 @@ SpritePointer Lazy(float side, float border, int pixels, std::function<Artwork()
 }
 
 SpritePointer Sliced(std::function<Artwork()> draw) {
-    return Lazy(kSlicedSide, kSlicedBorder, kSlicedPixels, std::move(draw));
+    return Lazy(2.0f * kSlicedBorder, kSlicedBorder, kSlicedPixels, std::move(draw));
 }
 
 SpritePointer Picture(std::function<Artwork()> draw) {
     return Lazy(kIconSide, 0.0f, kPicturePixels, std::move(draw));
 }
 
-/// It stops short of the picture's edge, which would otherwise be hard.
 Figure Slab() {
-    return Figure::Box({}, glm::vec2(kSlicedSide - 3.0f), kCornerRadius);
+    return Figure::Circle({}, kCornerRadius);
 }
 
 Artwork PanelArtwork() {
@@ -59,7 +60,7 @@ struct Library {
     SpritePointer rounded = Sliced([] { return Artwork{{Slab(), kWhite}}; });
     SpritePointer panel = Sliced(PanelArtwork);
     SpritePointer gloss = Sliced(GlossArtwork);
-    SpritePointer blur = Sliced([] { return Artwork{{Figure::Circle({}, 36.0f), kWhite, 38.0f}}; });
+    SpritePointer blur = Sliced([] { return Artwork{{Figure::Circle({}, 27.0f), kWhite, 30.0f}}; });
     SpritePointer disc = Picture([] { return Artwork{{Figure::Circle({}, 49.0f), kWhite}}; });
     SpritePointer ring = Picture([] { return Artwork{{Figure::Circle({}, 41.0f).Edge(16.0f), kWhite}}; });
     SpritePointer glow = Picture([] { return Artwork{{Figure::Circle({}, 25.0f), kWhite, 50.0f}}; });

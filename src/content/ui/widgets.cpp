@@ -56,7 +56,7 @@ void AddButtonContent(ButtonParts& parts, const ButtonStyle& style) {
     if (style.icon) parts.icon = AddIcon(parts.face, *style.icon, {}, iconSize);
     if (!style.text) return;
 
-    const float padding = room.y * 0.18f;
+    const float padding = room.y * 0.24f;
     const float iconRoom = style.icon ? iconSize + padding * 0.5f : 0.0f;
     const Place place{{iconRoom * 0.5f, room.y * 0.02f}, {{room.x - iconRoom - 2.0f * padding, room.y}}};
     parts.label = AddLabel(parts.face, *style.text, place, {.size = room.y * 0.52f});

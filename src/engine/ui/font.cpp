@@ -37,6 +37,11 @@ void Check(FT_Error error, std::string_view action) {
     if (error != 0) throw std::runtime_error(fmt::format("Cannot {} (FreeType error {})", action, error));
 }
 
+/// Ems by which bold strokes are thicker.
+float Boldness(char32_t code) {
+    return code < Font::kFirstIdeographic ? 0.06f : 0.035f;
+}
+
 /// The band that a round pen of this radius leaves along the edges of the glyph in the slot.
 OwnedGlyph Stroke(FT_GlyphSlot slot, float radius) {
     FT_Stroker stroker = nullptr;
@@ -130,11 +135,11 @@ std::filesystem::path Font::FindDefaultFile() {
     throw std::runtime_error("The font WenQuanYi Micro Hei is missing: install fonts-wqy-microhei");
 }
 
-float Font::Advance(char32_t code) {
+float Font::Advance(char32_t code, bool bold) {
     FT_Fixed advance = 0;
     Check(FT_Get_Advance(face->handle.get(), face->IndexOf(code), FT_LOAD_NO_SCALE, &advance),
           "measure a glyph");
-    return float(advance) / float(face->handle->units_per_EM);
+    return float(advance) / float(face->handle->units_per_EM) + (bold ? Boldness(code) : 0.0f);
 }
 
 GlyphBitmap Font::Rasterize(const GlyphShape& shape) {
@@ -145,7 +150,7 @@ GlyphBitmap Font::Rasterize(const GlyphShape& shape) {
     FT_GlyphSlot slot = face->handle->glyph;
     if (slot->outline.n_points == 0) return {};
     if (shape.bold) {
-        const auto thickening = FT_Pos(kBoldness * float(shape.emSize) * kSubpixels);
+        const auto thickening = FT_Pos(Boldness(shape.code) * float(shape.emSize) * kSubpixels);
         FT_Outline_Embolden(&slot->outline, thickening);
         FT_Outline_Translate(&slot->outline, 0, -thickening / 2);
     }

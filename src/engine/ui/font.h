@@ -30,8 +30,8 @@ struct GlyphBitmap {
 /// A typeface. A character that it lacks logs an error, once, and shows as its placeholder.
 class Font {
 public:
-    /// Ems by which bold strokes are thicker.
-    static constexpr float kBoldness = 0.035f;
+    /// From here on, characters are Chinese or like it: dense, and each a word of its own.
+    static constexpr char32_t kFirstIdeographic = 0x2E80;
 
     /// Throws `std::runtime_error` when the file is not a font.
     explicit Font(const std::filesystem::path& file);
@@ -43,7 +43,7 @@ public:
     static std::filesystem::path FindDefaultFile();
 
     /// Ems that the pen moves on.
-    float Advance(char32_t code);
+    float Advance(char32_t code, bool bold);
     GlyphBitmap Rasterize(const GlyphShape& shape);
 
 private:

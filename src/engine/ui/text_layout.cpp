@@ -9,7 +9,6 @@ namespace {
 
 using Characters = std::span<const TextLayout::Character>;
 
-constexpr char32_t kFirstIdeographic = 0x2E80;
 constexpr std::u32string_view kNeverFirst = U"，。、！？：；）》」』”’…,.!?:;)";
 constexpr std::u32string_view kNeverLast = U"（《「『“‘(";
 
@@ -21,8 +20,7 @@ std::vector<TextLayout::Character> Measure(const TextLayout::Request& request) {
         if (character.sprite) {
             character.advance = TextLayout::kSpriteSize;
         } else if (character.code != U'\n') {
-            character.advance =
-                Font::Default().Advance(character.code) + (character.bold ? Font::kBoldness : 0);
+            character.advance = Font::Default().Advance(character.code, character.bold);
         }
         measured.push_back(character);
     }
@@ -33,7 +31,7 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     if (before == U' ') return true;
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos)
         return false;
-    return before >= kFirstIdeographic || after >= kFirstIdeographic;
+    return before >= Font::kFirstIdeographic || after >= Font::kFirstIdeographic;
 }
 
 /// How many characters go on the first line. A word wider than the line is cut.
@@ -44,7 +42,8 @@ std::size_t FirstLineLength(Characters text, std::optional<float> wrapWidth) {
         if (text[i].code == U'\n') return i;
         width += text[i].advance;
         if (i == 0 || text[i].code == U' ') continue;
-        if (MayBreakBetween(text[i - 1].code, text[i].code)) lastBreak = i;
+        const bool captionsSprite = i >= 2 && text[i - 2].sprite && text[i - 1].code == U' ';
+        if (!captionsSprite && MayBreakBetween(text[i - 1].code, text[i].code)) lastBreak = i;
         if (wrapWidth && width > *wrapWidth) return lastBreak > 0 ? lastBreak : i;
     }
     return text.size();

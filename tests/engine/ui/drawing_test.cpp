@@ -16,8 +16,8 @@ using colors::kGreen;
 using colors::kRed;
 using test::LooksLike;
 
-struct InterfaceDrawing : testing::Test {
-    InterfaceDrawing() { content::AddScrim(screen, "Backdrop").color = kBlack; }
+struct SlowInterfaceDrawing : testing::Test {
+    SlowInterfaceDrawing() { content::AddScrim(screen, "Backdrop").color = kBlack; }
 
     Color ColorAt(glm::vec2 canvasPoint) {
         return game.ColorAt(Widget::Of(screen).LocalToScreen(canvasPoint));
@@ -44,7 +44,7 @@ struct InterfaceDrawing : testing::Test {
     SceneObject& screen = canvas.Owner();
 };
 
-TEST_F(InterfaceDrawing, AHalfFilledBarIsHalfFilled) {
+TEST_F(SlowInterfaceDrawing, AHalfFilledBarIsHalfFilled) {
     Image& fill = content::AddBar(screen, "Bar", {{}, {{1000, 100}}}, kRed).fill;
     fill.fillAmount = 0.5f;
     EXPECT_NEAR(ExtentOf(kRed).min.x, -490, 10);
@@ -58,7 +58,7 @@ TEST_F(InterfaceDrawing, AHalfFilledBarIsHalfFilled) {
     EXPECT_LT(ExtentOf(kRed).Size().x, 0);
 }
 
-TEST_F(InterfaceDrawing, ARingFillsClockwiseFromTheTop) {
+TEST_F(SlowInterfaceDrawing, ARingFillsClockwiseFromTheTop) {
     content::AddRing(screen, "Ring", {}, 1000, kGreen).fillAmount = 0.3f;
 
     EXPECT_TRUE(LooksLike(ColorAt({290, 290}), kGreen));
@@ -68,14 +68,14 @@ TEST_F(InterfaceDrawing, ARingFillsClockwiseFromTheTop) {
     EXPECT_TRUE(LooksLike(ColorAt({100, 100}), kBlack));
 }
 
-TEST_F(InterfaceDrawing, APanelKeepsItsCornersHoweverLargeItIs) {
+TEST_F(SlowInterfaceDrawing, APanelKeepsItsCornersHoweverLargeItIs) {
     content::AddPanel(screen, "Panel", {{}, {{1200, 2000}}}, kBlue);
 
     EXPECT_TRUE(LooksLike(ColorAt({-597, 997}), kBlack));
     EXPECT_TRUE(LooksLike(ColorAt({-570, 970}), kBlue));
 }
 
-TEST_F(InterfaceDrawing, TextIsDrawnWhereItIsAlignedInsideItsOutline) {
+TEST_F(SlowInterfaceDrawing, TextIsDrawnWhereItIsAlignedInsideItsOutline) {
     Label& label = content::AddLabel(screen, "国国", {{}, {{1200, 600}}}, {.size = 300, .color = kRed});
     label.outlineColor = kGreen;
     const Rect text = ExtentOf(kRed);
@@ -91,7 +91,7 @@ TEST_F(InterfaceDrawing, TextIsDrawnWhereItIsAlignedInsideItsOutline) {
     EXPECT_NEAR(ExtentOf(kRed).min.x, -580, 20);
 }
 
-TEST_F(InterfaceDrawing, TextOutlastsAFullGlyphStore) {
+TEST_F(SlowInterfaceDrawing, TextOutlastsAFullGlyphStore) {
     Label& label = content::AddLabel(screen, "国", content::kWholeParent, {.size = 1200, .color = kRed});
     const Rect before = ExtentOf(kRed);
 
@@ -103,7 +103,7 @@ TEST_F(InterfaceDrawing, TextOutlastsAFullGlyphStore) {
     EXPECT_NEAR(ExtentOf(kRed).Size().x, before.Size().x, 5);
 }
 
-TEST_F(InterfaceDrawing, GroupsFadeAndNestedCanvasesHide) {
+TEST_F(SlowInterfaceDrawing, GroupsFadeAndNestedCanvasesHide) {
     SceneObject& pane = content::AddGroup(screen, "Pane");
     pane.Add<FadeGroup>().alpha = 0.5f;
     content::AddScrim(pane, "Sheet").color = kRed;
@@ -113,7 +113,7 @@ TEST_F(InterfaceDrawing, GroupsFadeAndNestedCanvasesHide) {
     EXPECT_TRUE(LooksLike(ColorAt({}), kBlack));
 }
 
-TEST_F(InterfaceDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
+TEST_F(SlowInterfaceDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
     canvas.mode = CanvasMode::Camera;
     canvas.camera = CreateObject("Camera").Add<Camera>();
     AddMesh(CreateObject("Box", {0, 0, 10}), shapes::Box(glm::vec3(1), kRed).ToMesh(),

@@ -50,12 +50,17 @@ TEST(TextLayout, BreaksLinesWhereAReaderExpects) {
         const char* text;
         std::u32string_view lines;
     } cases[] = {
-        {"一二三四五", U"一二三|四五|"}, {"一二三。四", U"一二|三。四|"}, {"one two", U"one|two|"},
-        {"WWWWW", U"WWW|WW|"},           {"一\r\n\r\n二", U"一||二|"},    {"", U""},
+        {"一二三四五", U"一二三|四五|"},
+        {"一二三。四", U"一二|三。四|"},
+        {"one two", U"one|two|"},
+        {"WWWWW", U"WWW|WW|"},
+        {"一\r\n\r\n二", U"一||二|"},
+        {"一 <sprite=0> 500", U"一|@ 500|"},
+        {"", U""},
     };
     for (const auto& c : cases) {
         std::u32string lines;
-        const TextLayout layout({.text = c.text, .wrapWidth = 3.1f});
+        const TextLayout layout({.text = c.text, .spriteCount = 1, .wrapWidth = 3.3f});
         for (const auto& line : layout.lines) lines += CodesOf(line.characters) + U'|';
         EXPECT_TRUE(lines == c.lines) << c.text;
     }

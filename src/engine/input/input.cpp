@@ -30,6 +30,7 @@ void InputState::Apply(const InputEvent& event) {
         case Type::PointerDown:
             position = event.position;
             wentDown = !std::exchange(held, true);
+            if (wentDown) pressIsReserved = bool(reservedBy);
             break;
         case Type::PointerUp:
             position = event.position;
@@ -69,18 +70,26 @@ glm::vec2 PointerPosition() {
 }
 
 bool IsPointerHeld() {
-    return State().held;
+    return State().held && !State().pressIsReserved;
 }
 
 bool PointerWentDown() {
-    return State().wentDown;
+    return State().wentDown && !State().pressIsReserved;
 }
 
 bool PointerWentUp() {
-    return State().wentUp;
+    return State().wentUp && !State().pressIsReserved;
 }
 
 std::optional<Touch> PrimaryTouch() {
+    return State().pressIsReserved ? std::nullopt : InterfaceTouch();
+}
+
+void ReserveForInterface(Ref<Referable> holder) {
+    Runtime::Current().input.reservedBy = holder;
+}
+
+std::optional<Touch> InterfaceTouch() {
     const InputState& state = State();
     const glm::vec2 delta = state.position - state.lastPosition;
     if (state.wentDown) return Touch{TouchPhase::Began, state.position, {}};

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/ref.h"
+
 namespace engine {
 
 /// The keys that development aids listen to. Letters and digits are their upper-case characters.
@@ -29,6 +31,11 @@ bool PointerWentUp();
 
 /// The pointer as a touch, from the frame in which it goes down to the one in which it goes up.
 std::optional<Touch> PrimaryTouch();
+
+/// For as long as `holder` lives, each new press is kept from the functions above, up to its release.
+void ReserveForInterface(Ref<Referable> holder);
+/// Like `PrimaryTouch`, but it sees reserved presses too.
+std::optional<Touch> InterfaceTouch();
 
 /// Always false unless the engine was made with `devKeys`.
 bool KeyWentDown(Key key);

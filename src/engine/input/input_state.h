@@ -20,6 +20,8 @@ public:
     bool held = false;
     bool wentDown = false;
     bool wentUp = false;
+    Ref<Referable> reservedBy;
+    bool pressIsReserved = false;
     std::set<Key> keysHeld;
     std::set<Key> keysWentDown;
 

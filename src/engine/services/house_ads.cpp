@@ -1,5 +1,6 @@
 #include "engine/services/house_ads.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/next_frame.h"
 
@@ -51,6 +52,7 @@ void HouseAds::Show(AdFormat format, const std::string& unit, const std::string&
     card = BuildKeptObject("House ad", [&](SceneObject& root) {
         look.card(root, [this, format, unit] { Close(format, unit); });
     });
+    input::ReserveForInterface(card);
     Report(EventsOf(format).onDisplayed, unit);
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 class SceneObject;
 
 /// The game's own ads, which need no network: a banner, and a card with a close button for both
-/// full-screen formats. Closing a rewarded card always pays out.
+/// full-screen formats. While a card is up only the interface sees the pointer, so the card has to
+/// cover the screen. Closing a rewarded card always pays out.
 class HouseAds final : public AdService {
 public:
     /// Each function furnishes a sleeping root that is kept across scenes.

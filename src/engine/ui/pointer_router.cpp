@@ -35,7 +35,7 @@ void Send(Ref<SceneObject> object, void (Handler::*method)(const PointerEvent&),
 }  // namespace
 
 void PointerRouter::Update() {
-    const std::optional<Touch> touch = input::PrimaryTouch();
+    const std::optional<Touch> touch = input::InterfaceTouch();
     if (!touch) return;
     const bool began = touch->phase == TouchPhase::Began;
     event = {touch->position, touch->delta, began ? touch->position : event.pressPosition};

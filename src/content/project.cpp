@@ -1,13 +1,47 @@
 #include "content/project.h"
 
+#include "content/layers.h"
+#include "content/scenes/boot_scene.h"
+#include "content/scenes/level_scene.h"
+#include "content/startup/house_ad_look.h"
+#include "content/startup/start_templates.h"
+#include "engine/services/local_analytics.h"
+#include "foundation/scheduling/batched_update.h"
+#include "foundation/scheduling/central_delay.h"
+#include "modules/lifecycle/game_manager.h"
+#include "sdk/startup/vantor.h"
+
 namespace content {
 
 engine::Project MakeProject() {
-    return {};
+    engine::Project project;
+    project.version = "1.0.0";
+
+    project.startHooks = {
+        &BatchedUpdate::CreateSingletonReference,
+        &CentralDelay::CreateSingletonReference,
+        &Shared::GameManager::OnGameStart,
+        &VantorSDK::Vantor::InitialLoad,
+    };
+
+    project.resources.emplace(Shared::GameManager::kTemplateName, GameManagerTemplate());
+    project.resources.emplace(VantorSDK::Vantor::kTemplateName, SdkTemplate());
+
+    for (const auto& [name, layer] : layers::kNames) project.layers.emplace(name, layer);
+
+    project.buildList.push_back({kBootSceneName, &BuildBootScene});
+    for (int number = 1; number <= kLevelCount; ++number) {
+        project.buildList.push_back({LevelSceneName(number), [number] { BuildLevelScene(number); }});
+    }
+    return project;
 }
 
 engine::Services MakeLocalServices() {
-    return {};
+    engine::Services services;
+    services.Provide<engine::AdService>(std::make_shared<engine::HouseAds>(HouseAdLook()));
+    services.Provide<engine::AnalyticsService>(std::make_shared<engine::LocalAnalytics>());
+    services.Provide<engine::SocialService>(std::make_shared<engine::LocalSocial>());
+    return services;
 }
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scenes/flow_scenes.h"
 #include "scenes/interface_scenes.h"
 #include "scenes/render_scenes.h"
 
@@ -10,9 +11,9 @@ namespace test {
 std::span<const ShowcaseScene> ShowcaseScenes() {
     static const std::vector<ShowcaseScene> scenes = {
         // The first is the one that the showcase opens when it is given no name.
-        {"shapes", ShapesScene},
-        {"wood", WoodScene},
-        {"interface", InterfaceKitScene},
+        {"shapes", ShapesScene},   {"wood", WoodScene},       {"interface", InterfaceKitScene},
+        {"splash", SplashScene},   {"stuck", StuckScene},     {"dead-end", DeadEndScene},
+        {"success", SuccessScene}, {"failure", FailureScene}, {"ad", AdScene},
     };
     return scenes;
 }

@@ -24,6 +24,8 @@ inline constexpr engine::Color kCoin = engine::Color::Hex(0xFFCB2B);
 /// The canvas on the default screen; only its height is the same on every screen.
 inline constexpr float kCanvasWidth = 1350.0f;
 inline constexpr float kCanvasHeight = 2400.0f;
+/// The strip at the bottom in which nothing that can be pressed may stand.
+inline constexpr float kBannerHeight = 150.0f;
 
 inline constexpr float kTitleSize = 120.0f;
 inline constexpr float kHeadingSize = 80.0f;
@@ -31,3 +33,12 @@ inline constexpr float kTextSize = 56.0f;
 inline constexpr float kSmallTextSize = 44.0f;
 
 }  // namespace content::theme
+
+/// The sorting orders of the canvases that stand in front of a level's own.
+namespace content::order {
+
+inline constexpr int kHud = 100;
+inline constexpr int kBanner = 900;
+inline constexpr int kAdCard = 1000;
+
+}  // namespace content::order

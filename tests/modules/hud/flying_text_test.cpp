@@ -57,7 +57,8 @@ TEST_F(FlyingText, TextsGoOutInOrderAnIntervalApart) {
 }
 
 TEST_F(FlyingText, ALabelFollowsItsCurvesAndRemovesItself) {
-    controller->ShowFlyingText("+5", [](FlyingTextBehaviour& label) { label.OverrideIntialColor(engine::colors::kRed); });
+    controller->ShowFlyingText(
+        "+5", [](FlyingTextBehaviour& label) { label.OverrideIntialColor(engine::colors::kRed); });
     game.Run(0.53f);
     const engine::Ref<FlyingTextBehaviour> label = controller->labels.at(0);
     EXPECT_LT(glm::distance(label->GetTransform().Position(), {5, 2, 0}), 0.05f);

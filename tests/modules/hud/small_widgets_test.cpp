@@ -40,7 +40,8 @@ TEST(Blink, SwingsBetweenItsScales) {
         auto& blink = engine::CreateObject("Blinker").Add<Blink>();
         blink.endScale = c.endScale;
         game.Run(c.after);
-        EXPECT_NEAR(blink.GetTransform().LocalScale().y, c.scale, 0.001f) << c.endScale << " after " << c.after;
+        EXPECT_NEAR(blink.GetTransform().LocalScale().y, c.scale, 0.001f)
+            << c.endScale << " after " << c.after;
     }
 }
 

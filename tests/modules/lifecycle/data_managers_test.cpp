@@ -21,9 +21,12 @@ TEST(CurrencyDataManager, ReportsEachChangeInOrder) {
     auto& wallet = engine::CreateObject("Wallet").Add<CurrencyDataManager>();
     std::string heard;
     wallet.OnCurrencyChangedEvent.Add([&](double now) { heard += fmt::format("={} ", now); });
-    wallet.OnCurrencyEarnerOverLifeTimeChanged.Add([&](double now) { heard += fmt::format("earned {} ", now); });
-    wallet.OnCurrencyIncreasedEvent.Add([&](double from, double to) { heard += fmt::format("{}<{} ", from, to); });
-    wallet.OnCurrencyDecreasedEvent.Add([&](double from, double to) { heard += fmt::format("{}>{} ", from, to); });
+    wallet.OnCurrencyEarnerOverLifeTimeChanged.Add(
+        [&](double now) { heard += fmt::format("earned {} ", now); });
+    wallet.OnCurrencyIncreasedEvent.Add(
+        [&](double from, double to) { heard += fmt::format("{}<{} ", from, to); });
+    wallet.OnCurrencyDecreasedEvent.Add(
+        [&](double from, double to) { heard += fmt::format("{}>{} ", from, to); });
 
     wallet.AddCurrency(10);
     EXPECT_EQ(std::exchange(heard, ""), "earned 0 =0 =10 earned 10 0<10 ");
@@ -62,9 +65,7 @@ TEST(LevelDataManager, CompletingTheLastLevelLoopsAndIsRemembered) {
 }
 
 TEST(LevelDataManager, AnIndexOutsideTheListCountsAsTheFirstLevel) {
-    const struct {
-        int levels, savedIndex;
-    } cases[] = {{3, 3}, {3, -2}, {0, 0}};
+    const struct { int levels, savedIndex; } cases[] = {{3, 3}, {3, -2}, {0, 0}};
     for (const auto& c : cases) {
         test::TestEngine game;
         engine::Prefs().SetInt("LEVEL_INDEX", c.savedIndex);

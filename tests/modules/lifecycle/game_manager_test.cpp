@@ -130,7 +130,8 @@ TEST(GameManager, WhatIsMissingIsReportedAndTheRestGoesOn) {
         std::function<void(GameManager&)> remove;
     } cases[] = {
         {"no GameManager", [](GameManager& manager) { manager._createInstanceOnGameStart = false; }},
-        {"channel", [](GameManager& manager) { manager._OnLevelFailedEvent = manager._OnDataLoadedEvent = {}; }},
+        {"channel",
+         [](GameManager& manager) { manager._OnLevelFailedEvent = manager._OnDataLoadedEvent = {}; }},
         {"CurrencyDataManager", [](GameManager& manager) { manager._currencyDataManager = {}; }},
         {"LevelDataManager", [](GameManager& manager) { manager._levelDataManager = {}; }},
         {"outside the list", [](GameManager& manager) { manager._levelDataManager->_levelDatas.clear(); }},

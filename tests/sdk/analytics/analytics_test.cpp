@@ -20,7 +20,8 @@ struct Analytics : testing::Test {
     template <class Module>
     Module& Start() {
         auto& module = engine::CreateObject("Module").Add<Module>();
-        module.InitializeSuperEarly(true, [this](auto& ready) { reported.emplace_back(ready.LogColorCode()); });
+        module.InitializeSuperEarly(true,
+                                    [this](auto& ready) { reported.emplace_back(ready.LogColorCode()); });
         return module;
     }
 
@@ -39,8 +40,9 @@ TEST_F(Analytics, EventsAreNamedAfterTheLevel) {
     AnalyticsAssistant::LogLifeTimeEvent(VantorSDK::LifeTimeEventID::d3_retained);
     AnalyticsAssistant::LogLifeTimeEvent(VantorSDK::LifeTimeEventID{4});
 
-    EXPECT_THAT(services.analytics->events, ElementsAre("start level_001", "fail level_250", "complete level_1000",
-                                                        "design Purchase:Wheel:Big Wheel:3 = 3", "design Odd {0}"));
+    EXPECT_THAT(services.analytics->events,
+                ElementsAre("start level_001", "fail level_250", "complete level_1000",
+                            "design Purchase:Wheel:Big Wheel:3 = 3", "design Odd {0}"));
     EXPECT_EQ(game.CountLogged("<color=#00FFFF>Start level_001</color>"), 1);
     EXPECT_EQ(game.CountLogged("<color=#FFEB04>Odd {0}</color>"), 1);
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Adjust event key missing"));
@@ -90,8 +92,8 @@ TEST_F(Analytics, TheSocialModuleWaitsForItsNetwork) {
     services.social->FinishInitializing();
     EXPECT_THAT(reported, ElementsAre("29487d"));
     game.Run(20.0f);
-    EXPECT_THAT(services.social->calls,
-                ElementsAre("activate", "options 0", "BuildIdentity = 0 v1_2_3:0", "BuildIdentity = 5 v1_2_3:5"));
+    EXPECT_THAT(services.social->calls, ElementsAre("activate", "options 0", "BuildIdentity = 0 v1_2_3:0",
+                                                    "BuildIdentity = 5 v1_2_3:5"));
 }
 
 }  // namespace

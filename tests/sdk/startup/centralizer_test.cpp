@@ -26,7 +26,8 @@ TEST(SdkCentralizer, ARepeatedActionMayReplaceItself) {
     int key = 0;
     const auto replaceItself = [&] {
         Centralizer::Remove_Update(key);
-        Centralizer::Add_Update(service, [&] { runs += "new "; }, 0.0f, 0.001f);
+        Centralizer::Add_Update(
+            service, [&] { runs += "new "; }, 0.0f, 0.001f);
         runs += "old ";
     };
     key = Centralizer::Add_Update(service, replaceItself, 0.0f, 0.001f);

@@ -53,8 +53,8 @@ private:
         engine::EngineSettings settings{.services = services.All()};
         settings.project.startHooks = {&Vantor::InitialLoad};
         settings.project.buildList.assign(5, {"Scene", [] {}});
-        settings.project.resources["VantorSDK"] =
-            engine::ObjectTemplate("SDK", [furnish](engine::SceneObject& root) { furnish(root.Add<Vantor>()); });
+        settings.project.resources["VantorSDK"] = engine::ObjectTemplate(
+            "SDK", [furnish](engine::SceneObject& root) { furnish(root.Add<Vantor>()); });
         return settings;
     }
 };
@@ -67,7 +67,8 @@ TEST(Vantor, TheBarFollowsTheModulesAndTheGateOpensHalfASecondAfterItIsFull) {
             vantor.maxKey = "key";
             vantor.disableVantorLogs = silenced;
             vantor.skipAutoLoadNextScene = true;
-            for (int i = 0; i < 4; ++i) modules.push_back(vantor.Owner().AddChild("Module").Add<SlowModule>());
+            for (int i = 0; i < 4; ++i)
+                modules.push_back(vantor.Owner().AddChild("Module").Add<SlowModule>());
         });
         const engine::Image& bar = startup.AddSplash();
         startup.game.Run(1.0f);
@@ -116,7 +117,11 @@ TEST(Vantor, LoadsItsSceneOnlyByWayOfASplash) {
     const struct {
         bool skipSplash, skipLoad;
         int index, loaded;
-    } cases[] = {{false, false, 4, 4}, {false, false, 0, 1}, {false, false, -3, 1}, {false, true, 4, 0}, {true, false, 4, 0}};
+    } cases[] = {{false, false, 4, 4},
+                 {false, false, 0, 1},
+                 {false, false, -3, 1},
+                 {false, true, 4, 0},
+                 {true, false, 4, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", c.skipSplash, c.skipLoad, c.index));
         Startup startup([&](Vantor& vantor) {
@@ -141,7 +146,8 @@ TEST(Vantor, CallbacksWaitForTheirMomentOrRunAtOnceAfterIt) {
     startup.AddSplash();
     std::string heard;
     const auto queueBoth = [&] {
-        Vantor::ExecuteWhenVantorReady([&] { heard += fmt::format("ready in {};", engine::scenes::Active().BuildIndex()); });
+        Vantor::ExecuteWhenVantorReady(
+            [&] { heard += fmt::format("ready in {};", engine::scenes::Active().BuildIndex()); });
         Vantor::ExecuteOnInitConfirmed([&](bool consent) { heard += fmt::format("started {};", consent); });
     };
     queueBoth();

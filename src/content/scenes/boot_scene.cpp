@@ -1,0 +1,41 @@
+#include "content/scenes/boot_scene.h"
+
+#include "content/scenes/daylight.h"
+#include "content/startup/splash_tableau.h"
+#include "content/startup/title.h"
+#include "engine/camera/camera.h"
+#include "game/flow/boot_script.h"
+#include "sdk/startup/vantor_splash.h"
+
+namespace content {
+namespace {
+
+void AddCamera() {
+    engine::SceneObject& camera = engine::CreateObject("Camera", {6.2f, 3.9f, 11.0f});
+    camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
+    camera.Add<engine::Camera>().fieldOfView = 50.0f;
+}
+
+void AddSplashScreen() {
+    engine::SceneObject& screen = CreateCanvas("Splash").Owner();
+    AddTitle(screen, {0, 830}, 1200);
+    auto& ribbon = AddPill(screen, "Slogan", {{0, 630}, {{780, 120}}}).Owner();
+    AddLabel(ribbon, kSlogan, {{0, 2}, {{700, 110}}}, {.size = 64});
+
+    const BarParts bar = AddBar(screen, "Progress", {{20, -930}, {{940, 96}}}, theme::kTrim, Icon::Wheel);
+    bar.fill.fillAmount = 0.0f;
+    AddLabel(screen, "加载中…", {{0, -1055}, {{600, 90}}});
+    screen.Add<VantorSDK::VantorSplash>().progressImage = bar.fill;
+}
+
+}  // namespace
+
+void BuildBootScene() {
+    AddDaylight(palette::kMeadow);
+    AddCamera();
+    AddSplashTableau();
+    AddSplashScreen();
+    engine::CreateObject("Boot").Add<BootScript>();
+}
+
+}  // namespace content

@@ -1,0 +1,21 @@
+#include "content/scenes/level_scene.h"
+
+#include <fmt/format.h>
+
+#include "content/hud/level_hud.h"
+#include "content/scenes/daylight.h"
+#include "engine/camera/camera.h"
+
+namespace content {
+
+std::string LevelSceneName(int number) {
+    return fmt::format("Level {}", number);
+}
+
+void BuildLevelScene(int /*number*/) {
+    AddDaylight(palette::kMeadow);
+    auto& camera = engine::CreateObject("Camera").Add<engine::Camera>();
+    AddLevelHud(camera);
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#include "content/startup/house_ad_look.h"
+
+#include "content/startup/title.h"
+#include "content/ui/flourishes.h"
+#include "content/ui/widgets.h"
+
+namespace content {
+namespace {
+
+void AddAdTag(engine::SceneObject& parent, glm::vec2 position, glm::vec2 anchor) {
+    auto& tag = AddPill(parent, "Tag", {position, {{130, 60}}, anchor}, theme::kLocked).Owner();
+    AddLabel(tag, "广告", kWholeParent, {.size = 38, .outlined = false});
+}
+
+void AddBadge(engine::SceneObject& parent, Icon icon, glm::vec2 position, float size, engine::Color color) {
+    auto& badge = AddImage(parent, "Badge", sprites::Gloss(), {position, glm::vec2(size)}, color).Owner();
+    AddIcon(badge, icon, {}, size * 0.76f);
+}
+
+void FurnishBanner(engine::SceneObject& root, engine::Color background) {
+    MakeCanvas(root, order::kBanner);
+    const Place place{{0, theme::kBannerHeight / 2}, {{1130, theme::kBannerHeight - 22}}, anchor::kBottom};
+    auto& strip = AddPanel(root, "Strip", place, background * theme::kCard).Owner();
+
+    AddBadge(strip, Icon::Cockpit, {-495, 6}, 92, theme::kAccent);
+    AddTitle(strip, {-255, 8}, 340);
+    AddLabel(strip, kSlogan, {{160, 6}, {{450, 100}}},
+             {.size = theme::kSmallTextSize, .color = theme::kInk, .outlined = false});
+    AddAdTag(strip, {-90, 6}, anchor::kRight);
+}
+
+void AddSteps(engine::SceneObject& card) {
+    const struct {
+        Icon icon;
+        const char* text;
+        engine::Color color;
+    } steps[] = {{Icon::Block, "造车", theme::kInfo},
+                 {Icon::Wheel, "飙车", theme::kAccent},
+                 {Icon::Skull, "撞僵尸", theme::kGo}};
+
+    float x = -320.0f;
+    for (const auto& step : steps) {
+        AddBadge(card, step.icon, {x, -250}, 200, step.color);
+        AddLabel(card, step.text, {{x, -410}, {{280, 80}}}, {.color = theme::kInk, .outlined = false});
+        x += 320.0f;
+    }
+}
+
+void FurnishCard(engine::SceneObject& root, std::function<void()> close) {
+    MakeCanvas(root, order::kAdCard);
+    AddScrim(root, "Backdrop").color = theme::kPanel;
+    AddRays(root, {0, 330}, 3000, theme::kPanelLight);
+
+    auto& card = AddPanel(root, "Card", {{0, 0}, {{1100, 1560}}}, theme::kCard).Owner();
+    auto& picture =
+        AddImage(card, "Picture", sprites::Rounded(), {{0, 325}, {{1020, 830}}}, theme::kInfo).Owner();
+    AddRays(picture, {0, -60}, 700, engine::colors::kWhite.WithAlpha(0.6f));
+    AddIcon(picture, Icon::Cockpit, {0, -100}, 520, theme::kAccent);
+    AddTitle(picture, {0, 265}, 880);
+    AddAdTag(picture, {90, 55}, anchor::kBottomLeft);
+    AddSteps(card);
+
+    AddButton(card, "Continue", {{0, -610}, {{640, 180}}}, {.icon = Icon::Play, .text = "继续游戏"})
+        .button.onClick.Bind(close);
+    AddButton(card, "Close", {{-20, -20}, {{150, 150}}, anchor::kTopRight},
+              {.color = theme::kDanger, .icon = Icon::Close})
+        .button.onClick.Bind(close);
+}
+
+}  // namespace
+
+engine::HouseAds::Look HouseAdLook() {
+    return {.banner = &FurnishBanner, .card = &FurnishCard};
+}
+
+}  // namespace content

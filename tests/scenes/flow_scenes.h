@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/engine.h"
+
+// The real game, hurried on to one of its screens.
+namespace test {
+
+/// It stays, because nothing loads a level.
+engine::EngineSettings SplashScene();
+engine::EngineSettings StuckScene();
+engine::EngineSettings DeadEndScene();
+engine::EngineSettings SuccessScene();
+engine::EngineSettings FailureScene();
+engine::EngineSettings AdScene();
+
+}  // namespace test

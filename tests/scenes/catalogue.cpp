@@ -4,6 +4,7 @@
 
 #include "scenes/flow_scenes.h"
 #include "scenes/interface_scenes.h"
+#include "scenes/model_scenes.h"
 #include "scenes/render_scenes.h"
 
 namespace test {
@@ -14,6 +15,14 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"shapes", ShapesScene},   {"wood", WoodScene},       {"interface", InterfaceKitScene},
         {"splash", SplashScene},   {"stuck", StuckScene},     {"dead-end", DeadEndScene},
         {"success", SuccessScene}, {"failure", FailureScene}, {"ad", AdScene},
+        {"cockpits", CockpitsScene},
+        {"parts", PartsScene},
+        {"workshop", WorkshopScene},
+        {"zombies", ZombiesScene},
+        {"furniture", FurnitureScene},
+        {"meadow", MeadowScene},
+        {"canyon", CanyonScene},
+        {"town", TownScene},
     };
     return scenes;
 }

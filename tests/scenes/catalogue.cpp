@@ -12,17 +12,12 @@ namespace test {
 std::span<const ShowcaseScene> ShowcaseScenes() {
     static const std::vector<ShowcaseScene> scenes = {
         // The first is the one that the showcase opens when it is given no name.
-        {"shapes", ShapesScene},   {"wood", WoodScene},       {"interface", InterfaceKitScene},
-        {"splash", SplashScene},   {"stuck", StuckScene},     {"dead-end", DeadEndScene},
-        {"success", SuccessScene}, {"failure", FailureScene}, {"ad", AdScene},
-        {"cockpits", CockpitsScene},
-        {"parts", PartsScene},
-        {"workshop", WorkshopScene},
-        {"zombies", ZombiesScene},
-        {"furniture", FurnitureScene},
-        {"meadow", MeadowScene},
-        {"canyon", CanyonScene},
-        {"town", TownScene},
+        {"shapes", ShapesScene},     {"wood", WoodScene},           {"interface", InterfaceKitScene},
+        {"splash", SplashScene},     {"stuck", StuckScene},         {"dead-end", DeadEndScene},
+        {"success", SuccessScene},   {"failure", FailureScene},     {"ad", AdScene},
+        {"cockpits", CockpitsScene}, {"parts", PartsScene},         {"workshop", WorkshopScene},
+        {"zombies", ZombiesScene},   {"furniture", FurnitureScene}, {"meadow", MeadowScene},
+        {"canyon", CanyonScene},     {"town", TownScene},
     };
     return scenes;
 }

@@ -43,21 +43,28 @@ MeshRenderer& Attach(SceneObject& parent, MeshPtr mesh, glm::vec3 position, glm:
     return engine::AddMesh(child, std::move(mesh));
 }
 
-void AddGround(MeshPtr mesh, float height = 0.0f) {
-    MeshRenderer& ground = Show(std::move(mesh), {0, height, 0});
+engine::Shape Plain(engine::Color color) {
+    return engine::shapes::Tile(20, 20, color)
+        .Repeated(20, {20, 0, 0})
+        .Repeated(20, {0, 0, 20})
+        .At(0, 0, 100);
+}
+
+void AddGround(MeshPtr mesh) {
+    MeshRenderer& ground = Show(std::move(mesh));
     ground.OwnMaterial().gloss = 0.0f;
     ground.castsShadows = false;
 }
 
 void AddRoad(const palette::Setting& setting) {
-    AddGround(engine::shapes::Tile(800, 800, setting.ground).Banded(engine::kRight, -7, 7, setting.road).ToMesh());
+    AddGround(Plain(setting.ground).Banded(engine::kRight, -7, 7, setting.road).ToMesh());
 }
 
 /// A plain floor, seen from above through a long lens, that is `width` across at the origin.
 void AddStudio(float width, float pitch) {
     AddCamera(engine::FromEuler(pitch, 0, 0) * engine::kForward * (-3.3f * width), {}).fieldOfView = 30;
     AddDaylight();
-    AddGround(engine::shapes::Tile(400, 400, kStudioFloor).ToMesh());
+    AddGround(Plain(kStudioFloor).ToMesh());
 }
 
 void FitWheels(SceneObject& body, int id, glm::vec2 cell) {
@@ -76,9 +83,9 @@ void FitBlock(SceneObject& body, const content::BodyModel& model, glm::vec2 cell
 }
 
 void BuildCockpits() {
-    AddStudio(7.2f, 32);
+    AddStudio(8.6f, 32);
     for (int id = 0; id < content::kCockpitModelCount; ++id) {
-        const glm::vec3 place{id % 2 == 0 ? -1.9f : 1.2f, 1, 5.4f - 6.0f * float(id / 2)};
+        const glm::vec3 place{id % 2 == 0 ? -2.0f : 1.3f, 1, 7.4f - 6.4f * float(id / 2)};
         SceneObject& body = Show(content::CockpitModel(id).mesh, place, kThreeQuarters).Owner();
         FitWheels(body, id, {0, 1});
         if (!content::WheelModelOf(id).belt) FitWheels(body, id, {0, 0});
@@ -86,19 +93,24 @@ void BuildCockpits() {
 }
 
 void BuildParts() {
-    AddStudio(8.4f, 38);
+    AddStudio(9.0f, 38);
     std::vector<MeshPtr> meshes;
     for (int id = 0; id < content::kWheelModelCount; ++id) meshes.push_back(content::WheelModelOf(id).whole);
-    for (int id = 0; id < content::kWeaponModelCount; ++id) meshes.push_back(content::WeaponModelOf(id).whole);
+    for (int id = 0; id < content::kWeaponModelCount; ++id)
+        meshes.push_back(content::WeaponModelOf(id).whole);
     for (int id = 0; id < content::kBlockModelCount; ++id) meshes.push_back(content::BlockModel(id).mesh);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
-        const glm::vec3 place{2.5f * float(i % 3) - 2.3f, -meshes[i]->GetBounds().min.y, 9.0f - 3.5f * float(i / 3)};
+        const engine::Bounds& bounds = meshes[i]->GetBounds();
+        const bool inLastRow = i / 3 == meshes.size() / 3;
+        const float spacing = inLastRow ? 3.4f : 2.5f;
+        const glm::vec3 place{spacing * float(i % 3) - (inLastRow ? 1.4f : 2.4f), -bounds.min.y,
+                              12.5f - 3.9f * float(i / 3)};
         Show(meshes[i], place * glm::vec3(1 + place.z * 0.025f, 1, 1), kThreeQuarters);
     }
 }
 
 void BuildWorkshop() {
-    AddCamera({15, 10.5f, 2}, {0, 0, 0}).fieldOfView = 48;
+    AddCamera({14, 9.5f, 0}, {0, 1.6f, 0}).fieldOfView = 45;
     engine::SceneObject& sun = engine::CreateObject("Sun");
     sun.GetTransform().SetEuler({50, -55, 0});
     sun.Add<engine::Sun>();
@@ -126,9 +138,13 @@ void BuildWorkshop() {
 void ShowZombie(int variant, glm::vec3 position, float yaw, float stride) {
     const content::ZombieModel& model = content::ZombieModelOf(variant);
     SceneObject& zombie = Show(nullptr, position, yaw).Owner();
-    const std::pair<const content::LimbModel&, glm::vec3> pose[] = {
-        {model.hips, {}}, {model.torso, {}}, {model.head, {0, 0, 8}}, {model.leftArm, {-95, 0, 0}},
-        {model.rightArm, {-75, 0, 0}}, {model.leftLeg, {stride, 0, 0}}, {model.rightLeg, {-stride, 0, 0}}};
+    const std::pair<const content::LimbModel&, glm::vec3> pose[] = {{model.hips, {}},
+                                                                    {model.torso, {}},
+                                                                    {model.head, {0, 0, 8}},
+                                                                    {model.leftArm, {-95, 0, 0}},
+                                                                    {model.rightArm, {-75, 0, 0}},
+                                                                    {model.leftLeg, {stride, 0, 0}},
+                                                                    {model.rightLeg, {-stride, 0, 0}}};
     for (const auto& [limb, euler] : pose) Attach(zombie, limb.mesh, limb.joint, euler);
 }
 
@@ -198,7 +214,8 @@ void BuildAvenue(const palette::Setting& setting, std::initializer_list<Planting
                 const float aside = random.Range(planting.aside.x, planting.aside.y) + model.radius * 0.7f;
                 MeshRenderer& shown = Show(model.mesh, {side * aside, planting.height, along}, -90 * side);
                 if (planting.height > 0) shown.SetMaterial(Material::Make(Shader::Unlit));
-                if (model.glow) Attach(shown.Owner(), model.glow, {}).SetMaterial(Material::Make(Shader::Unlit));
+                if (model.glow)
+                    Attach(shown.Owner(), model.glow, {}).SetMaterial(Material::Make(Shader::Unlit));
             }
         }
     }

@@ -89,13 +89,13 @@ BodyModel Glider() {
                            {-0.6f, 0.46f},
                            {0.26f, 0.46f},
                            {0.48f, 0.2f}},
-                          0.94f, kCream, 0.13f)
+                          0.94f, kCream.Shaded(0.92f), 0.13f)
                       .Banded(kUp, -1, -0.1f, kTeal)
                       .Banded(kUp, -0.02f, 0.08f, kBody);
     Shape wing =
         Loft({Rib(0, 0.56f, -0.36f, 0.9f), Rib(1.3f, 0.7f, -0.62f, 0.62f), Rib(1.56f, 0.88f, -0.92f, 0.36f)},
-             kCream)
-            .Banded(kRight, 0.62f, 0.8f, kTeal)
+             kTrim)
+            .Banded(kRight, 0.84f, 1.02f, kCream)
             .Banded(kRight, 1.02f, 2, kBody);
     wing += Beam({0.42f, 0.3f, -0.8f}, {0.9f, 0.64f, -0.8f}, 0.05f, kMetal);
     block += wing.MirroredX() + Box({0.3f, 0.2f, 0.6f}, kMetal).At(0, 0.46f, -0.8f) + Mount(0.52f);

@@ -153,13 +153,16 @@ std::shared_ptr<engine::Mesh> BoostPadMesh(float width, float length) {
 std::shared_ptr<engine::Mesh> RampMesh(glm::vec3 size) {
     constexpr float kKerb = 0.35f;
     const auto ontoSlope = [&](glm::vec3 p) { return p + kUp * (size.y * (p.z / size.z + 0.5f)); };
-    Shape deck = Arrows(std::min(size.x * 0.6f, 4.0f), size.z * 0.9f, kCream).At(0, 0.03f, 0);
-    deck += Box({kKerb, 0.16f, size.z}, kBoost)
+    Shape deck = Arrows(std::min(size.x * 0.6f, 4.0f), size.z * 0.9f, kBody).At(0, 0.03f, 0);
+    deck += Box({kKerb, 0.16f, size.z}, kBody)
                 .Striped(kForward, 0.7f, kCream)
                 .At((size.x - kKerb) * 0.5f + 0.02f, 0.02f, 0)
                 .MirroredX();
-    const Shape slope =
-        Wedge(size, kNavy.Shaded(1.6f)).Painted(kDenim, Facing(kUp, 60)).Standing().Bottomless();
+    const Shape slope = Wedge(size, kWood)
+                            .Striped(kForward, 0.6f, kWood.Shaded(0.88f))
+                            .Graded(0.85f, 1.1f)
+                            .Standing()
+                            .Bottomless();
     return (slope + deck.Warped(ontoSlope)).ToMesh();
 }
 

@@ -18,8 +18,9 @@ int CountAlong(float length, float spacing) {
 }
 
 Shape HazardBarrel() {
-    const Shape mark =
-        Extrude({{-0.15f, -0.12f}, {0.15f, -0.12f}, {0, 0.14f}}, 0.02f, kTyre).At(0, 0.62f, -0.5f);
+    const Shape mark = Extrude({{-0.15f, -0.12f}, {0.15f, -0.12f}, {0, 0.14f}}, 0.02f, kTyre)
+                           .At(0, 0.62f, -0.5f)
+                           .Turned(0, 18, 0);
     return Barrel(kDanger, kDangerStripe) + mark.Around(5);
 }
 

@@ -135,14 +135,18 @@ Shape Hill(glm::vec3 size, int seed) {
         .Graded(0.85f, 1.1f);
 }
 
+/// Puffs on a flat base, spread both ways so that the cloud is wide from every side.
 Shape Cloud(int seed) {
-    const Color white = engine::colors::kWhite;
-    const Shape puffs = Lump(4.6f, white, seed, 7).At(0, 1.4f, 0) +
-                        Lump(3.4f, white, seed + 1).At(-5, 0.4f, 0.6f) +
-                        Lump(3, white, seed + 2).At(5, 0.4f, -0.4f) +
-                        Lump(2, white, seed + 3, 5).At(seed % 2 == 0 ? 8.0f : -8.4f, 0, 0);
-    return puffs.Warped([](glm::vec3 p) { return glm::vec3(p.x, std::max(p.y, p.y * 0.25f), p.z); })
-        .Graded(0.88f, 1.05f);
+    const Shape puff = Dome(1, engine::colors::kWhite, 10) +
+                       Lathe({{0, -0.3f}, {0.75f, -0.25f}, {1, 0}}, Color::Hex(0xE6F3FF), 10);
+    engine::RandomSource source{std::uint64_t(seed)};
+    Shape cloud = puff.Scaled(5, 5.4f, 5);
+    for (int i = 0; i < 4; ++i) {
+        const float radius = source.Range(2.4f, 3.9f);
+        cloud +=
+            puff.Scaled(radius).At(radius + (i % 2 == 0 ? 3.0f : 1.6f), 0, 0).Turned(0, 90 * float(i), 0);
+    }
+    return cloud.Smooth();
 }
 
 MeadowScenery MakeMeadow() {

@@ -34,7 +34,7 @@ std::function<bool(const Shape::Face&)> Facing(glm::vec3 direction, float within
 /// The head of a rivet, standing on the origin.
 Shape Rivet(float radius, Color color = kChrome);
 /// A round lamp in a chrome bowl that shines along +z.
-Shape Headlamp(float radius, Color lens = kLamplight);
+Shape Headlamp(float radius, Color lens = Color::Hex(0xFFE566));
 /// The open end of a pipe, standing on the origin.
 Shape PipeEnd(float radius, float length, Color color = kChrome);
 /// A spike standing on the origin.

@@ -66,8 +66,11 @@ SceneryModel Shop(Color wall, Color awning, Color neon) {
     lights += (Extrude(StarOutline(5, 0.7f, 0.32f), 0.05f, kLamplight).At(-1.7f, 0, 0) +
                FrontPanel(3, 0.36f, neon).At(0.8f, 0, 0).Repeated(2, {0, 0.7f, 0}))
                   .At(0, 6.1f, -0.15f);
-    return {shop, lights.At(0, 0, front + 0.06f) +
-                      FrontPanel(5, 1.7f, kLitWindow).At(0, 2, 4.56f).Turned(0, 90, 0).MirroredX()};
+    return {shop, lights.At(0, 0, front + 0.06f) + FrontPanel(1.9f, 1.7f, kLitWindow)
+                                                       .At(0, 2, 4.56f)
+                                                       .Repeated(3, {2.5f, 0, 0})
+                                                       .Turned(0, 90, 0)
+                                                       .MirroredX()};
 }
 
 SceneryModel StreetLamp() {

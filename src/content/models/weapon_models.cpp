@@ -62,11 +62,12 @@ WeaponModel Ram() {
     Shape half = (plate({0, 1, 4, 5}) + plate({1, 2, 3, 4}))
                      .Striped({1, 1, 0}, 0.13f, kDarkMetal)
                      .Banded(kUp, -1, -0.5f, kChrome);
-    half += Beam({0, 0.32f, 0.1f}, {0.53f, 0.32f, -0.18f}, 0.15f, kBody);
+
     half += Spike(0.1f, 0.42f).Turned(90, 16, 0).At(0.32f, -0.02f, -0.04f);
     half +=
         Beam({0.26f, 0, -0.5f}, {0.26f, 0, -0.08f}, 0.14f, kMetal).At(0, -0.08f, 0).Repeated(2, {0, 0.3f, 0});
-    const Shape ram = half.MirroredX() + Spike(0.12f, 0.5f).AlongZ().At(0, 0, 0.1f) +
+    const Shape lip = Pipe({{-0.53f, 0.32f, -0.18f}, {0, 0.32f, 0.1f}, {0.53f, 0.32f, -0.18f}}, 0.09f, kBody);
+    const Shape ram = half.MirroredX() + lip + Spike(0.12f, 0.5f).AlongZ().At(0, 0, 0.1f) +
                       Box({0.8f, 0.6f, 0.1f}, kBody, 0.03f).At(0, -0.08f, -0.46f);
     return Finish({.collider = kFrontCollider}, ram);
 }
@@ -100,7 +101,7 @@ Shape DrillBit(float radius, float length) {
         };
         thread.push_back({onCone(rise - 0.05f), onCone(rise) + out * 0.11f, onCone(rise + 0.05f)});
     }
-    return Spike(radius, length, kSteel, 10).Smooth() + Loft(thread, kChrome).Smooth();
+    return Spike(radius, length, kMetal, 10).Smooth() + Loft(thread, kChrome);
 }
 
 WeaponModel Drill() {
@@ -132,9 +133,9 @@ Shape SawBlade(float radius) {
                               {radius - 0.11f, -0.02f},
                               {radius - 0.11f, 0.02f},
                               {0.3f, 0.03f, kDanger},
-                              {0.23f, 0.03f, kSteel},
+                              {0.23f, 0.03f, kMetal},
                               {0, 0.03f}},
-                             kChrome, 12);
+                             kSteel, 12);
     return disc + tooth.Around(12) + Disc(0.035f, kTyre, 5).At(0, 0.034f, 0.35f).Around(3);
 }
 

@@ -69,34 +69,34 @@ WheelModel Finish(const Shape& lying, float radius) {
 WheelModel Basic() {
     Shape wheel = Tyre(0.41f, 0.32f, 0.25f, kCream, kCream.Shaded(0.9f)) + Hub(0.09f, 0.17f, kBody);
     wheel += Disc(0.035f, kMetal, 6).At(0, 0.094f, 0.135f).Around(5);
-    return Finish(wheel + Lug(0.43f, 0.2f, 0.12f, 0.05f).Around(10), 0.43f);
+    return Finish(wheel + Lug(0.43f, 0.2f, 0.13f, 0.07f).Around(10), 0.43f);
 }
 
 WheelModel Medium() {
     Shape wheel = Tyre(0.47f, 0.4f, 0.3f, kTrim, kDarkMetal) + Spokes(5, 0.26f, 0.12f, 0.17f, kTrim);
-    wheel += Hub(0.1f, 0.23f, kChrome) + Lug(0.53f, 0.36f, 0.19f, 0.12f).Around(10);
+    wheel += Hub(0.1f, 0.23f, kChrome) + Lug(0.52f, 0.35f, 0.2f, 0.15f).Around(11);
     return Finish(wheel, 0.52f);
 }
 
 WheelModel Large() {
-    Shape wheel = Tyre(0.57f, 0.52f, 0.33f, kBody, kBody.Shaded(0.7f)) + Hub(0.14f, 0.3f, kChrome);
+    Shape wheel = Tyre(0.59f, 0.52f, 0.36f, kBody, kBody.Shaded(0.7f)) + Hub(0.14f, 0.3f, kChrome);
     wheel += Rivet(0.04f).At(0, 0.19f, 0.2f).Around(6);
-    const Shape lug = Lug(0.65f, 0.32f, 0.2f, 0.16f);
-    wheel +=
-        (lug.Turned(0, 0, 20).At(0, 0.12f, 0) + lug.Turned(0, 0, -20).At(0, -0.12f, 0).Turned(0, 22.5f, 0))
-            .Around(8);
+    const Shape lug = Lug(0.64f, 0.26f, 0.27f, 0.17f);
+    wheel += (lug.Turned(0, 0, 12).At(0, 0.1f, 0) + lug.Turned(0, 0, -12).At(0, -0.1f, 0).Turned(0, 22.5f, 0))
+                 .Around(8);
     return Finish(wheel, 0.64f);
 }
 
+/// A paddle wheel behind a lifebuoy.
 WheelModel Boat() {
-    const auto everyOtherQuarter = [](const Shape::Face& face) {
-        return face.Centre().x * face.Centre().z > 0.0f;
+    const auto everyThirdSide = [](const Shape::Face& face) {
+        const float turns = std::atan2(face.Centre().z, face.Centre().x) / (2 * engine::kPi) + 1;
+        return engine::RoundToInt(turns * 12) % 3 == 0;
     };
     Shape wheel =
-        Torus(0.3f, 0.14f, kCream, 12, 6).Scaled(1, 1.5f, 1).Painted(kDanger, everyOtherQuarter).Smooth();
-    wheel += Box({0.06f, 0.44f, 0.24f}, kDenim).At(0, 0, 0.42f).Turned(0, 22.5f, 0).Around(8);
-    wheel += Cylinder(0.2f, 0.14f, kNavy, 8) + Spike(0.08f, 0.28f, kCoin, 6).At(0, 0.05f, 0);
-    wheel += Box({0.11f, 0.02f, 0.16f}, kCoin).Turned(0, 0, 30).At(0, 0.16f, 0.11f).Around(3);
+        Torus(0.3f, 0.125f, kCream, 12, 6).Painted(kDanger, everyThirdSide).Smooth().At(0, 0.17f, 0);
+    wheel += Cylinder(0.36f, 0.38f, kDenim, 10).Smooth().At(0, -0.05f, 0) + Hub(0.1f, 0.25f, kCoin);
+    wheel += Box({0.06f, 0.34f, 0.2f}, kBoost).At(0, -0.06f, 0.42f).Around(10);
     return Finish(wheel, 0.52f);
 }
 
@@ -153,7 +153,8 @@ WheelModel Treads() {
     };
     Shape side = roller(0.19f, kTrim).At(0, 0.09f, 0.66f).MirroredZ();
     side += roller(0.155f, kSteel).At(0, -0.26f, 0).Repeated(3, {0, 0, 0.38f});
-    Shape frame = side.MirroredX() + Profile(BeltPath(), 0.42f, kDarkMetal).Scaled(1, 0.9f, 0.9f);
+    Shape frame =
+        side.MirroredX() + Profile(BeltPath(), kBeltWidth - 0.02f, kDarkMetal).Scaled(1, 0.95f, 0.95f);
     frame += Profile({{-0.42f, 0.26f}, {0.42f, 0.26f}, {0.3f, -0.06f}, {-0.3f, -0.06f}}, 0.58f, kBody, 0.03f);
 
     const glm::vec3 centre{0, 0, -0.5f};

@@ -12,7 +12,7 @@ constexpr float kWallDistance = 6.5f;
 constexpr float kWallHeight = 5.6f;
 constexpr float kLength = 16.0f;
 constexpr float kMiddle = -1.0f;  ///< Along the way out.
-constexpr Color kSlab = Color::Hex(0x8FA6BF);
+constexpr Color kSlab = Color::Hex(0x7489A6);
 
 Shape Floor() {
     Shape floor = Tile(15, kLength, kSlab.Shaded(0.86f)).At(0, 0.012f, 0);
@@ -185,7 +185,7 @@ Shape Workshop() {
 
 std::shared_ptr<engine::Mesh> TurntableMesh(float radius) {
     constexpr int kSides = 48;
-    const Color deck = Color::Hex(0xE9EEF5);
+    const Color deck = Color::Hex(0xBCC8D8);
     const auto warningBlock = [&](const Shape::Face& face) {
         const glm::vec3 centre = face.Centre();
         return int((std::atan2(centre.z, centre.x) / engine::kPi + 1.0f) * kSides * 0.5f + 0.5f) % 2 == 0;

@@ -27,7 +27,8 @@ TEST(PartModels, CockpitsLeaveRoomForTheirNeighbours) {
     for (int id = 0; id < kCockpitModelCount; ++id) {
         SCOPED_TRACE(id);
         const BodyModel& cockpit = CockpitModel(id);
-        const engine::Bounds room{cockpit.collider.min - kOverhang, cockpit.collider.max + glm::vec3(kOverhang, 1, kOverhang)};
+        const engine::Bounds room{cockpit.collider.min - kOverhang,
+                                  cockpit.collider.max + glm::vec3(kOverhang, 1, kOverhang)};
         EXPECT_TRUE(room.Contains(cockpit.mesh->GetBounds().min));
         EXPECT_TRUE(room.Contains(cockpit.mesh->GetBounds().max));
     }
@@ -38,7 +39,8 @@ TEST(ZombieModels, AreLightEnoughForAHordeAndStandOnTheirFeet) {
         SCOPED_TRACE(variant);
         const ZombieModel& zombie = ZombieModelOf(variant);
         int triangles = 0;
-        for (const LimbModel& limb : {zombie.hips, zombie.torso, zombie.head, zombie.leftArm, zombie.rightArm, zombie.leftLeg, zombie.rightLeg}) {
+        for (const LimbModel& limb : {zombie.hips, zombie.torso, zombie.head, zombie.leftArm, zombie.rightArm,
+                                      zombie.leftLeg, zombie.rightLeg}) {
             triangles += limb.mesh->TriangleCount();
         }
         EXPECT_LT(triangles, 400);

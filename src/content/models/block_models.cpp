@@ -15,8 +15,7 @@ BodyModel Finish(const Shape& shape, int length, float slotHeight, glm::vec3 exh
 
 /// The ring that a weapon is bolted to.
 Shape Mount(float height) {
-    return Lathe({{0.3f, -0.08f}, {0.27f, 0}, {0.19f, 0, kDarkMetal}, {0, -0.02f}}, kSteel, 10)
-        .At(0, height, 0);
+    return Lathe({{0.3f, -0.08f}, {0.27f, 0}, {0.19f, 0, kMetal}, {0, 0}}, kSteel, 8).At(0, height, 0);
 }
 
 BodyModel Armour() {

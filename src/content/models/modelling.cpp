@@ -82,7 +82,7 @@ Shape Crate(float size) {
     const Color frame = Color::Hex(0xF0BE7C);
     const Color plank = Color::Hex(0xC98A4B);
     Shape side = Panel(0.8f, 0.8f, plank).Striped(kUp, 0.16f, plank.Shaded(0.88f)).At(0, 0, -0.44f);
-    side += Box({0.98f, 0.13f, 0.06f}, frame.Shaded(0.94f)).Turned(0, 0, 45).At(0, 0, -0.445f);
+    side += Panel(0.98f, 0.14f, frame.Shaded(0.94f)).Turned(0, 0, 45).At(0, 0, -0.47f);
     side += Box({0.74f, 0.15f, 0.15f}, frame).At(0, 0, -0.41f).Repeated(2, {0, 0.82f, 0});
     side += Box({0.15f, 0.74f, 0.15f}, frame).At(0.41f, 0, -0.41f);
     side += Box({0.2f, 0.2f, 0.2f}, kMetal).At(0.4f, 0, -0.4f).Repeated(2, {0, 0.8f, 0});

@@ -25,7 +25,7 @@ WeaponModel Finish(WeaponModel model, const Shape& fixed, const Shape& spinner =
 
 Shape Swivel() {
     return Lathe({{0.3f, 0}, {0.27f, 0.07f, kTrim}, {0.19f, 0.09f, kDarkMetal}, {0.15f, 0.22f}}, kDarkMetal,
-                 10)
+                 8)
         .Smooth();
 }
 
@@ -90,7 +90,7 @@ WeaponModel MachineGun() {
 
 /// A cone with a thread winding up it.
 Shape DrillBit(float radius, float length) {
-    constexpr int kSteps = 30;
+    constexpr int kSteps = 24;
     constexpr float kTurns = 3.0f;
     std::vector<std::vector<glm::vec3>> thread;
     for (int i = 0; i <= kSteps; ++i) {

@@ -12,7 +12,7 @@ using namespace modelling;
 
 /// How far a wheel's origin is above the ground.
 constexpr float kRideHeight = 0.5f;
-constexpr int kTyreSides = 14;
+constexpr int kTyreSides = 12;
 /// Lighter than the tread, so that a tyre keeps its form in shadow.
 constexpr Color kSidewall = kTyre.Shaded(1.45f);
 

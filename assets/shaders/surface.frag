@@ -12,9 +12,14 @@ in vec2 groundPoint;
 
 out vec4 result;
 
+float LightAt(float texelsRight, float texelsUp) {
+    return textureLod(shadowMap, shadowPoint.xyz + vec3(texelsRight, texelsUp, 0.0) * shadowShape.y, 0.0);
+}
+
+// Four filtered lookups, a texel apart, round off the steps of the map into a soft edge.
 float Shadow() {
-    float light = texture(shadowMap, shadowPoint.xyz);
-    return (1.0 - light) * clamp(shadowPoint.w, 0.0, 1.0) * shadowShape.z;
+    float light = LightAt(-0.5, -0.5) + LightAt(0.5, -0.5) + LightAt(-0.5, 0.5) + LightAt(0.5, 0.5);
+    return (1.0 - light * 0.25) * clamp(1.0 - shadowPoint.w, 0.0, 1.0) * shadowShape.z;
 }
 
 // Broad swells of light and dark, with a net of bright crests over them.

@@ -15,7 +15,7 @@ out vec4 shaded;  // The colour in full light, and the opacity.
 out vec3 sunlit;  // The share of that which comes from the sun.
 out vec3 glow;    // What a base map must not tint.
 out vec2 mapUv;
-out vec4 shadowPoint;  // Its place in the shadow map, and how far the shadows have faded in.
+out vec4 shadowPoint;  // Its place in the shadow map, and how far the shadows have faded.
 out float fog;
 out vec2 groundPoint;
 

@@ -13,7 +13,7 @@ layout(std140) uniform View {
     vec4 horizon;
     vec4 skyRamp;      // Of a pixel: 0 on the horizon, 1 where the zenith's colour begins.
     vec4 fogRamp;      // Of a point: 0 where the fog begins, 1 where it is full.
-    vec4 shadowRamp;   // Of a point: 0 where shadows have faded out, 1 where they are full.
+    vec4 shadowRamp;   // Of a point: 0 where shadows begin to fade, 1 where they are gone.
     vec4 shadowShape;  // A texel of the shadow map in world units, the same in uv, and the strength.
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct SunSettings {
-    Color color = Color::Hex(0xFFF1D6);
+    Color color = Color::Hex(0xFFEBC4);
     /// At 1, under the default ambient light, a surface that faces the sun shows about its own colour.
     float intensity = 1.0f;
     /// World units ahead of the camera within which shadows fall; 0 for none. Shorter is sharper and cheaper.
@@ -28,8 +28,8 @@ struct AtmosphereSettings {
     /// The slope above the horizon at which the sky has the zenith's colour.
     float gradientHeight = 0.3f;
 
-    Color skyLight = Color::Hex(0x9BA8C7);     ///< Ambient light on what faces up.
-    Color groundLight = Color::Hex(0x807468);  ///< Ambient light on what faces down.
+    Color skyLight = Color::Hex(0x919DB8);     ///< Ambient light on what faces up.
+    Color groundLight = Color::Hex(0x857A70);  ///< Ambient light on what faces down.
 
     float fogStart = 60.0f;  ///< World units ahead of the camera.
     float fogEnd = 180.0f;   ///< Here things have melted into the sky, and beyond it they are not drawn.

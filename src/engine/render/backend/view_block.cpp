@@ -39,7 +39,7 @@ ViewBlock::ViewBlock(const View& view, glm::ivec2 targetSize)
       fogRamp(DepthRamp(view, view.atmosphere.fogStart, view.atmosphere.fogEnd)) {
     if (!view.shadows) return;
     toShadowClip = view.shadows->toClip;
-    shadowRamp = DepthRamp(view, view.sun.shadowDistance, view.sun.shadowDistance * kShadowFadeStart);
+    shadowRamp = DepthRamp(view, view.sun.shadowDistance * kShadowFadeStart, view.sun.shadowDistance);
     shadowShape = {view.shadows->texelSize, 1.0f / kShadowMapSize, view.sun.shadowStrength, 0.0f};
 }
 

@@ -36,7 +36,7 @@ engine::SceneObject& AddCard(engine::SceneObject& screen, float top, float heigh
         AddPanel(screen, "Card", {{0, top - height / 2}, {{kCardWidth, height}}}, theme::kCard).Owner();
     auto& ribbon =
         AddPanel(card, "Ribbon", {{0, -20}, {{kCardWidth + 110, 210}}, anchor::kTop}, ribbonColor).Owner();
-    AddLabel(ribbon, std::move(title), {{0, 12}, {{kCardWidth, 170}}}, {.size = theme::kTitleSize});
+    AddLabel(ribbon, std::move(title), {{0, 4}, {{kCardWidth, 170}}}, {.size = theme::kTitleSize});
     return card;
 }
 
@@ -48,7 +48,7 @@ engine::Label& AddEarningsRow(engine::SceneObject& card, float depth, Icon icon,
     AddLabel(row, std::move(text), {{-130, 0}, {{320, 100}}},
              {.color = theme::kInk, .alignment = engine::align::kLeft, .outlined = false});
     AddIcon(row, Icon::Coin, {365, 0}, 100);
-    return AddLabel(row, "0", {{170, 4}, {{270, 120}}},
+    return AddLabel(row, "0", {{160, 0}, {{270, 120}}},
                     {.size = theme::kHeadingSize, .color = theme::kCoin, .alignment = engine::align::kRight});
 }
 

@@ -11,9 +11,9 @@ namespace content {
 namespace {
 
 void AddCamera() {
-    engine::SceneObject& camera = engine::CreateObject("Camera", {6.2f, 3.9f, 11.0f});
-    camera.GetTransform().LookAt({0.0f, 2.0f, 0.0f});
-    camera.Add<engine::Camera>().fieldOfView = 50.0f;
+    engine::SceneObject& camera = engine::CreateObject("Camera", {4.7f, 4.1f, 8.6f});
+    camera.GetTransform().LookAt({-0.1f, 2.35f, 0.0f});
+    camera.Add<engine::Camera>().fieldOfView = 54.0f;
 }
 
 void AddSplashScreen() {

@@ -1,8 +1,11 @@
 #include "content/startup/house_ad_look.h"
 
+#include "content/startup/splash_tableau.h"
 #include "content/startup/title.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/widgets.h"
+#include "engine/render/portrait.h"
+#include "engine/scene/object_template.h"
 
 namespace content {
 namespace {
@@ -20,13 +23,21 @@ void AddBadge(engine::SceneObject& parent, Icon icon, glm::vec2 position, float 
 void FurnishBanner(engine::SceneObject& root, engine::Color background) {
     MakeCanvas(root, order::kBanner);
     const Place place{{0, theme::kBannerHeight / 2}, {{1130, theme::kBannerHeight - 22}}, anchor::kBottom};
-    auto& strip = AddPanel(root, "Strip", place, background * theme::kCard).Owner();
+    engine::Image& panel = AddPanel(root, "Strip", place, background * theme::kCard);
+    panel.borderScale = 0.8f;
+    engine::SceneObject& strip = panel.Owner();
 
     AddBadge(strip, Icon::Cockpit, {-495, 6}, 92, theme::kAccent);
     AddTitle(strip, {-255, 8}, 340);
     AddLabel(strip, kSlogan, {{160, 6}, {{450, 100}}},
              {.size = theme::kSmallTextSize, .color = theme::kInk, .outlined = false});
     AddAdTag(strip, {-90, 6}, anchor::kRight);
+}
+
+std::shared_ptr<engine::Sprite> VehiclePicture() {
+    engine::Portrait portrait{.size = {640, 480}, .viewAngles = {18, -140, 0}};
+    portrait.Add(engine::ObjectTemplate("Show vehicle", &FurnishShowVehicle).Prototype());
+    return std::make_shared<engine::Sprite>(engine::RenderToTexture(std::move(portrait)));
 }
 
 void AddSteps(engine::SceneObject& card) {
@@ -54,8 +65,8 @@ void FurnishCard(engine::SceneObject& root, std::function<void()> close) {
     auto& card = AddPanel(root, "Card", {{0, 0}, {{1100, 1560}}}, theme::kCard).Owner();
     auto& picture =
         AddImage(card, "Picture", sprites::Rounded(), {{0, 325}, {{1020, 830}}}, theme::kInfo).Owner();
-    AddRays(picture, {0, -60}, 700, engine::colors::kWhite.WithAlpha(0.6f));
-    AddIcon(picture, Icon::Cockpit, {0, -100}, 520, theme::kAccent);
+    AddRays(picture, {0, -20}, 800, engine::colors::kWhite.WithAlpha(0.6f));
+    AddImage(picture, "Vehicle", VehiclePicture(), {{0, -110}, {{760, 570}}});
     AddTitle(picture, {0, 265}, 880);
     AddAdTag(picture, {90, 55}, anchor::kBottomLeft);
     AddSteps(card);

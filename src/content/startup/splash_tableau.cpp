@@ -20,7 +20,6 @@ constexpr int kArmour = 1;
 constexpr int kBooster = 2;
 constexpr int kMediumWheel = 1;
 constexpr int kLargeWheel = 2;
-constexpr int kRam = 1;
 constexpr int kMachineGun = 2;
 constexpr int kRocketLauncher = 4;
 
@@ -61,7 +60,7 @@ void AddScenery(engine::SceneObject& root) {
     scatter(meadow.windmills, {{-24, 0, -68}}, 30);
     scatter(meadow.hills, {{-95, 0, -105}, {-35, 0, -135}}, 0);
     scatter(meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}}, 0);
-    scatter(meadow.flowers, {{-7, 0, -4}, {-8, 0, -11}, {-11, 0, -13}, {5, 0, 5.5f}}, 0);
+    scatter(meadow.flowers, {{-7, 0, -4}, {-8, 0, -11}, {-11, 0, -13}}, 0);
     for (float z = 0; z > -48; z -= kFenceLength) scatter(meadow.fences, {{-5.6f, 0, z}}, 90);
 
     const auto unlit = engine::Material::Make(engine::Shader::Unlit);
@@ -78,20 +77,6 @@ void AddAxle(engine::SceneObject& vehicle, int wheelId, float z) {
             AddModel(vehicle, wheel.whole, {side, 0, z}, {0, side > 0 ? 0.0f : 180.0f, 0});
         AddModel(hub, wheel.axle, wheel.centre);
     }
-}
-
-void AddVehicle(engine::SceneObject& root) {
-    engine::SceneObject& vehicle = root.AddChild("Vehicle", {0, 1.15f, 0});
-    vehicle.GetTransform().SetLocalEuler({-13, -4, 4});
-
-    AddModel(vehicle, CockpitModel(kHotRod).mesh, {});
-    AddModel(vehicle, WeaponModelOf(kMachineGun).whole, CockpitModel(kHotRod).weaponSlot);
-    AddModel(vehicle, WeaponModelOf(kRam).whole, {0, 0, 2});
-    engine::SceneObject& armour = AddModel(vehicle, BlockModel(kArmour).mesh, {0, 0, -1});
-    AddModel(armour, WeaponModelOf(kRocketLauncher).whole, BlockModel(kArmour).weaponSlot);
-    AddModel(vehicle, BlockModel(kBooster).mesh, {0, 0, -2});
-    AddAxle(vehicle, kMediumWheel, 1);
-    AddAxle(vehicle, kLargeWheel, -1);
 }
 
 /// `reach` is the pitch of the arms, and `stride` that of the legs.
@@ -115,16 +100,29 @@ void AddZombie(engine::SceneObject& root, int variant, glm::vec3 position, glm::
 
 }  // namespace
 
+void FurnishShowVehicle(engine::SceneObject& vehicle) {
+    AddModel(vehicle, CockpitModel(kHotRod).mesh, {});
+    AddModel(vehicle, WeaponModelOf(kMachineGun).whole, CockpitModel(kHotRod).weaponSlot);
+    engine::SceneObject& armour = AddModel(vehicle, BlockModel(kArmour).mesh, {0, 0, -1});
+    AddModel(armour, WeaponModelOf(kRocketLauncher).whole, BlockModel(kArmour).weaponSlot);
+    AddModel(vehicle, BlockModel(kBooster).mesh, {0, 0, -2});
+    AddAxle(vehicle, kMediumWheel, 1);
+    AddAxle(vehicle, kLargeWheel, -1);
+}
+
 void AddSplashTableau() {
     engine::SceneObject& root = engine::CreateObject("Tableau");
     AddRoad(root);
     AddScenery(root);
-    AddVehicle(root);
 
-    AddZombie(root, 0, {-1.9f, 2.5f, 1.2f}, {-25, 40, -35}, 160, 35);
-    AddZombie(root, 2, {1.1f, 0, -4.8f}, {8, 5, 0}, 90, 30);
-    AddZombie(root, 1, {-0.9f, 0, -8.5f}, {8, 15, 0}, 95, -30);
-    AddZombie(root, 3, {-3.2f, 0, -10.5f}, {8, 20, 0}, 85, 25);
+    engine::SceneObject& vehicle = root.AddChild("Vehicle", {0, 1.2f, 0});
+    vehicle.GetTransform().SetLocalEuler({-12, 2, -3});
+    FurnishShowVehicle(vehicle);
+
+    AddZombie(root, 0, {-2.0f, 2.2f, 0.2f}, {-25, 40, -35}, 160, 35);
+    AddZombie(root, 2, {-0.2f, 0, -6.5f}, {8, 5, 0}, 90, 30);
+    AddZombie(root, 1, {-2.2f, 0, -8.5f}, {8, 15, 0}, 95, -30);
+    AddZombie(root, 3, {-3.3f, 0, -7.0f}, {8, 20, 0}, 85, 25);
 }
 
 }  // namespace content

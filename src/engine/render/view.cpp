@@ -109,9 +109,12 @@ View ViewOf(const Portrait& portrait) {
     const glm::vec2 shape = portrait.size;
     const glm::vec2 needed = glm::vec2(outline.Size()) / shape / (1.0f - 2.0f * portrait.margin);
     const glm::vec2 half = shape * std::max(needed.x, needed.y) * 0.5f;
-    const glm::vec2 low = glm::vec2(outline.Centre()) - half;
-    const glm::vec2 high = glm::vec2(outline.Centre()) + half;
-    view.toClip = glm::frustumLH_NO(low.x, high.x, low.y, high.y, nearPlane, distance + diagonal) * toView;
+    // glm's left-handed frustum leans the wrong way when it is off centre, so the view is sheared instead.
+    glm::mat4 centring(1.0f);
+    centring[2] = glm::vec4(-glm::vec2(outline.Centre()) / nearPlane, 1.0f, 0.0f);
+    const glm::mat4 projection =
+        glm::frustumLH_NO(-half.x, half.x, -half.y, half.y, nearPlane, distance + diagonal);
+    view.toClip = projection * centring * toView;
     return view;
 }
 

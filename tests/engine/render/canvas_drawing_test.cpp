@@ -1,0 +1,96 @@
+#include "engine/render/canvas_drawing.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/portrait.h"
+#include "engine/render/shape_kit.h"
+#include "engine/scene/object_template.h"
+#include "scenes/render_scenes.h"
+#include "support/drawn_engine.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using Placement = CanvasDrawing::Placement;
+using test::LooksLike;
+
+class Rectangles : public Referable, public CanvasSource {
+public:
+    Rectangles() { AddCanvasSource(*this); }
+
+    CanvasDrawing& Add(Rect area, Color color, std::shared_ptr<const Texture> texture = {}) {
+        CanvasDrawing& canvas = drawings.emplace_back();
+        for (const glm::vec2& uv : {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(1, 1), glm::vec2(1, 0)}) {
+            canvas.vertices.push_back({{area.min + area.Size() * uv, 0}, uv, Color32::From(color)});
+        }
+        canvas.indices = {0, 1, 2, 0, 2, 3};
+        canvas.batches = {{std::move(texture), 6}};
+        return canvas;
+    }
+
+    void CollectCanvases(float, std::vector<CanvasDrawing>& canvases) override { canvases = drawings; }
+
+private:
+    std::vector<CanvasDrawing> drawings;
+};
+
+TEST(CanvasDrawing, OnlyAnOverlayCoversWhatIsNearerThanItsPlane) {
+    const struct {
+        Placement placement;
+        float distance;
+        Color seen;
+    } cases[] = {
+        {Placement::CameraPlane, 8, kBlue}, {Placement::CameraPlane, 12, kRed}, {Placement::World, 8, kBlue},
+        {Placement::World, 12, kRed},       {Placement::Overlay, 12, kBlue},
+    };
+    test::DrawnEngine game;
+    test::AddCamera({}, kForward);
+    AddMesh(CreateObject("Box", {0, 0, 10}), shapes::Box(glm::vec3(1), kRed).ToMesh(),
+            Material::Make(Shader::Unlit));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("placement {} at {}", int(c.placement), c.distance));
+        Rectangles source;
+        CanvasDrawing& canvas = source.Add({{-100, -100}, {1080, 1920}}, kBlue);
+        canvas.placement = c.placement;
+        canvas.planeDistance = c.distance;
+        for (CanvasVertex& vertex : canvas.vertices) vertex.position.z = c.distance;
+        EXPECT_TRUE(LooksLike(game.ColorAt({540, 960}), c.seen));
+        EXPECT_TRUE(LooksLike(game.ColorAt({100, 100}), kBlue));
+    }
+}
+
+TEST(CanvasDrawing, KeepsItsLogicalPlaceInAWindowOfAnotherShapeAndNeedsNoCamera) {
+    test::DrawnEngine game({}, {.size = {500, 192}});
+    Rectangles source;
+    source.Add({{0, 0}, {540, 960}}, kWhite.WithAlpha(0.5f));
+
+    const Texture picture = game.Capture();
+    EXPECT_EQ(picture.Size(), glm::ivec2(108, 192));
+    EXPECT_TRUE(LooksLike(picture.GetPixel(53, 95), kGrey));
+    EXPECT_TRUE(LooksLike(picture.GetPixel(54, 95), kBlack));
+    EXPECT_TRUE(LooksLike(picture.GetPixel(53, 96), kBlack));
+}
+
+TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
+    test::DrawnEngine game;
+    const ObjectTemplate ball("Ball", [](SceneObject& root) {
+        const auto mesh = shapes::Sphere(0.1f, kRed, 24).ToMesh();
+        AddMesh(root.AddChild("Ball", {30, 0, 0}), mesh, Material::Make(Shader::Unlit));
+        AddMesh(root.AddChild("Hidden"), mesh).SetEnabled(false);
+    });
+    Portrait portrait{.margin = 0.1f};
+    portrait.Add(ball.Prototype());
+
+    Rectangles source;
+    source.Add({{0, 0}, {1000, 1000}}, kBlue);
+    source.Add({{0, 0}, {1000, 1000}}, kWhite, RenderToTexture(portrait));
+    for (const glm::vec2& outward : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+        EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 370.0f), kRed));
+        EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 430.0f), kBlue));
+    }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+
+#include "support/drawn_engine.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using test::LooksLike;
+
+TEST(Texture, SurvivesEncodingTheRightWayUp) {
+    Texture texture(24, 32, kRed);
+    std::ranges::fill(texture.Pixels().last(24 * 16), Color32::From(kBlue.WithAlpha(0.4f)));
+
+    EXPECT_TRUE(std::ranges::equal(Texture::Decode(texture.EncodePng()).value().Pixels(), texture.Pixels()));
+    const Texture lossy = Texture::Decode(texture.EncodeJpeg()).value();
+    EXPECT_TRUE(LooksLike(lossy.GetPixel(5, 2), kRed, 0.05f));
+    EXPECT_TRUE(LooksLike(lossy.GetPixel(5, 29), kBlue, 0.05f));
+
+    EXPECT_FALSE(Texture::Decode({}));
+    EXPECT_FALSE(Texture::Decode(std::vector(texture.EncodePng().size(), std::uint8_t{7})));
+    EXPECT_THROW(texture.SavePng("/dev/null/picture.png"), std::runtime_error);
+}
+
+TEST(Texture, ClampsOrWrapsWhatIsReadOutsideItAndIgnoresWhatIsWrittenThere) {
+    Texture texture(2, 1, kBlack);
+    texture.SetPixel(1, 0, kWhite);
+    texture.SetPixel(-1, 1, kRed);
+    EXPECT_EQ(texture.GetPixel(-1, 5), kBlack);
+    EXPECT_TRUE(LooksLike(texture.Sample({0.5f, 0.5f}), kGrey));
+    EXPECT_TRUE(LooksLike(texture.Sample({1, 0.5f}), kWhite));
+
+    texture.wrap = Texture::Wrap::Repeat;
+    EXPECT_EQ(texture.GetPixel(-1, 5), kWhite);
+    EXPECT_TRUE(LooksLike(texture.Sample({1, 0.5f}), kGrey));
+}
+
+TEST(Texture, KnowsWhatARendererHasMissed) {
+    Texture texture(64, 64);
+    const Revision seen = texture.GetRevision();
+    texture.Upload({{4, 8}, {2, 2}});
+    texture.Upload({{10, 60}, {2, 9}});
+    EXPECT_EQ(texture.ChangedSince(seen).origin, glm::ivec2(4, 8));
+    EXPECT_EQ(texture.ChangedSince(seen).size, glm::ivec2(8, 56));
+
+    for (int i = 0; i < 1000; ++i) texture.Upload({{0, 0}, {1, 1}});
+    EXPECT_EQ(texture.ChangedSince(seen).size, texture.Size());
+}
+
+}  // namespace
+}  // namespace engine

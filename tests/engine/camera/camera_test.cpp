@@ -15,7 +15,7 @@ TEST(Camera, ConvertsBetweenWorldAndScreenWhateverItsScale) {
         glm::vec3 world;
         glm::vec3 screen;
     } cases[] = {
-        {false, {11, 2, 0}, {540, 960, 10}},  {false, {11, 12, 0}, {540, 1920, 10}},
+        {false, {11, 2, 0}, {540, 960, 10}},   {false, {11, 12, 0}, {540, 1920, 10}},
         {false, {11, 2, -5}, {1020, 960, 10}}, {true, {11, -3, 0}, {540, 0, 10}},
         {true, {41, 2, 2.5f}, {60, 960, 40}},
     };

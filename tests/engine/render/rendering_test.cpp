@@ -50,7 +50,8 @@ TEST_F(Rendering, AShadowIsDarkerThanTheGroundBesideItEvenWhenItsCasterIsOutOfSi
     Sun& sun = CreateObject("Sun").Add<Sun>();
     sun.GetTransform().SetEuler({45, 90, 0});
     AddMesh(CreateObject("Ground"), shapes::Tile(40, 40, kGrey).ToMesh());
-    MeshRenderer& caster = AddMesh(CreateObject("Box", {-30, 30, 0}), shapes::Box(glm::vec3(2), kRed).ToMesh());
+    MeshRenderer& caster =
+        AddMesh(CreateObject("Box", {-30, 30, 0}), shapes::Box(glm::vec3(2), kRed).ToMesh());
 
     const Color open = game.ColorOver({0, 0, 4});
     EXPECT_TRUE(LooksLike(open, kGrey, 0.06f)) << "ground in the sun has about its own colour";
@@ -103,9 +104,21 @@ TEST_F(Rendering, WhatIsLeftOut) {
         {"on a hidden layer", [](MeshRenderer& r) { r.Owner().SetLayer(3); }, false},
         {"beyond its draw distance", [](MeshRenderer& r) { r.drawDistance = 4.9f; }, false},
         {"within its draw distance", [](MeshRenderer& r) { r.drawDistance = 5.1f; }, true},
-        {"facing away", [](MeshRenderer& r) { r.GetTransform().SetEuler({0, 180, 0}); }, false},
-        {"mirrored", [](MeshRenderer& r) { r.GetTransform().SetLocalScale({-1, 1, 1}); }, true},
-        {"centred off screen", [](MeshRenderer& r) { r.GetTransform().Translate({0.9f, 0, -4}); }, true},
+        {"facing away",
+         [](MeshRenderer& r) {
+             r.GetTransform().SetEuler({0, 180, 0});
+         },
+         false},
+        {"mirrored",
+         [](MeshRenderer& r) {
+             r.GetTransform().SetLocalScale({-1, 1, 1});
+         },
+         true},
+        {"centred off screen",
+         [](MeshRenderer& r) {
+             r.GetTransform().Translate({0.9f, 0, -4});
+         },
+         true},
     };
     camera.visibleLayers = LayerMask::Of({0});
     for (const auto& c : cases) {

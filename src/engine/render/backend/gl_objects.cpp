@@ -1,12 +1,12 @@
 #include "engine/render/backend/gl_objects.h"
 
 #include <array>
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
+#include "engine/storage/files.h"
 
 namespace engine::gl {
 namespace {
@@ -15,9 +15,8 @@ using InfoLog = std::array<char, 1024>;
 
 std::string ReadShaderFile(const std::string& name) {
     const std::filesystem::path file = AssetFolder() / "shaders" / name;
-    std::ifstream stream(file);
-    if (!stream) throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
-    return {std::istreambuf_iterator<char>(stream), {}};
+    if (const std::optional<std::string> source = ReadFile(file)) return *source;
+    throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
 }
 
 void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {

@@ -146,7 +146,7 @@ engine::EngineSettings WoodScene() {
         AddCamera({0, 6, -10}, {0, 1.5f, 6});
         AddDaylight();
         AddRoadThroughMeadow();
-        PlantTrees(230);
+        PlantTrees(200);
         Place(shapes::Box(glm::vec3(1), palette::kBody, 0.1f).Repeated(3, {1, 0, 0}).Repeated(5, {0, 0, 1}),
               {0, 1, 1});
     });

@@ -8,8 +8,11 @@ namespace engine {
 
 class Collider;
 
-/// Two solid colliders in touch, as one of them sees it. At least one belongs to a dynamic body. An exit
-/// repeats the last touch; there is none when a collider is destroyed.
+/// Two solid colliders in touch, as one of them sees it. At least one belongs to a dynamic body.
+///
+/// For collisions and triggers alike, the stay hook runs in every step of a touch, the first included, though
+/// not for bodies that collide in their sleep. The exit hook also follows when a collider is switched off,
+/// but not when it is destroyed; it is given the last touch again.
 struct Collision {
     Ref<Collider> own;
     Ref<Collider> other;

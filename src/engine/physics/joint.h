@@ -90,6 +90,7 @@ private:
 
     void RememberRest();
     void Relink();
+    void Break();
 
     Ref<RigidBody> connectedBody;
     JointMotion motion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <limits>
 #include <optional>
 
@@ -41,8 +42,12 @@ Refs<Collider> OverlapSphere(glm::vec3 centre, float radius, LayerMask layers = 
                              Triggers triggers = Triggers::Include);
 
 /// Whether colliders on the two layers collide and set off each other's triggers. At first all do.
+/// A collider at rest goes by the layer that its object had when it last moved.
 bool LayersCollide(int first, int second);
 void SetLayersCollide(int first, int second, bool collide);
+
+/// Wall time spent inside the rigid-body library so far, for telling its cost from the engine's.
+std::chrono::nanoseconds SolverTime();
 
 inline constexpr glm::vec3 kGravity{0.0f, -9.81f, 0.0f};
 

@@ -37,7 +37,7 @@ public:
     /// It lets a vehicle on frictionless wheels hold a bend.
     float sidewaysGrip = 0.0f;
     /// Divides the physics step finely enough for this body, and wheels of half a unit's radius jointed to
-    /// it, to pass through nothing at up to 160 units a second. Every body pays for that: it is for the
+    /// it, to pass through nothing at up to 170 units a second. Every body pays for that: it is for the
     /// vehicle.
     bool continuous = false;
 

@@ -4,8 +4,9 @@
 
 namespace engine {
 
-/// For an object that is moved once in each physics step: late hooks, camera rigs and the picture see it
-/// between its last two poses, in step with the dynamic bodies. A move outside the steps shows at once.
+/// For an object whose pose changes once for each physics step, be it set in the step or in the frame hooks
+/// that follow. Late hooks, camera rigs and the picture see it between its last two poses, in step with the
+/// dynamic bodies. To make it jump, disable this, move the object and enable it again.
 class StepSmoother final : public Component {
 protected:
     void OnEnable() override;

@@ -1,0 +1,126 @@
+#include "engine/physics/backend/body.h"
+#include "engine/physics/backend/bullet_maths.h"
+#include "engine/physics/backend/link.h"
+#include "engine/physics/backend/physics_world.h"
+#include "engine/physics/backend/shape.h"
+
+namespace engine::physics {
+namespace {
+
+/// The share of a speed that a drag leaves after some seconds.
+float Retained(float drag, float seconds) {
+    return 1.0f / (1.0f + std::max(0.0f, drag) * seconds);
+}
+
+Pose ToPose(const btTransform& transform) {
+    return {ToGlm(transform.getOrigin()), glm::normalize(ToGlm(transform.getRotation()))};
+}
+
+}  // namespace
+
+void Body::Move(const Pose& target) {
+    if (!enabled) return GetTransform().SetPose(target.position, target.rotation);
+    if (IsDynamic()) return MoveAssembly(target);
+
+    const Pose start = stepStart;
+    GetTransform().SetPose(target.position, target.rotation);
+    world.TakeInChanges();
+    stepStart = start;
+    world.NoteKinematicMove(*this);
+}
+
+void Body::MoveAssembly(const Pose& target) {
+    std::vector<Body*> assembly = Reach(&Link::Holds);
+    std::erase_if(assembly, [](const Body* member) { return !member->IsDynamic(); });
+    std::ranges::stable_sort(assembly, {}, &Body::depth);
+
+    const Pose start = pose;
+    const glm::quat turn = target.Since(start).rotation;
+    const btVector3 velocity = rigid.getLinearVelocity();
+    for (Body* member : assembly) {
+        const glm::vec3 arm = turn * (member->pose.position - start.position);
+        member->Place({target.position + arm, glm::normalize(turn * member->pose.rotation)});
+        const btVector3 relative = member->rigid.getLinearVelocity() - velocity;
+        member->rigid.setLinearVelocity(velocity + quatRotate(ToBullet(turn), relative));
+    }
+
+    const MoverScope scope(world.mover, Mover::Simulation);
+    for (Body* member : assembly) member->Publish();
+}
+
+void Body::Push(const btVector3& addedForce, const btVector3& addedTorque) {
+    force += addedForce;
+    torque += addedTorque;
+    rigid.activate();
+}
+
+void Body::BeginStep() {
+    moving = rigid.isActive();
+    earlierVelocity = rigid.getLinearVelocity();
+    earlierSpin = rigid.getAngularVelocity();
+    rigid.setGravity(component.UsesGravity() ? ToBullet(kGravity) : kZero);
+}
+
+void Body::PrepareSubstep(float seconds) {
+    if (!rigid.isActive()) return;
+    const btVector3 spin = rigid.getAngularVelocity() * Retained(component.angularDrag, seconds);
+    rigid.setAngularVelocity(ToBullet(ClampLength(ToGlm(spin), component.maxAngularSpeed)));
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * Retained(component.drag, seconds));
+    if (component.sidewaysGrip > 0.0f) ApplyGrip(seconds);
+    rigid.applyCentralForce(force);
+    rigid.applyTorque(torque);
+}
+
+void Body::ApplyGrip(float seconds) {
+    if (std::ranges::none_of(Reach(&Link::Holds), &Body::grounded)) return;
+    const btVector3 right = rigid.getWorldTransform().getBasis().getColumn(0);
+    const float lost = rigid.getLinearVelocity().dot(right) * (1.0f - Retained(component.sidewaysGrip, seconds));
+    rigid.setLinearVelocity(rigid.getLinearVelocity() - right * lost);
+}
+
+void Body::EndSubstep() {
+    moving = moving || rigid.isActive();
+    grounded = false;
+}
+
+void Body::EndStep() {
+    force = torque = kZero;
+    lastMotion.reset();
+    if (!moving && !dragged) return;
+
+    if (moving) {
+        const btTransform& centred = rigid.getWorldTransform();
+        pose = ToPose(btTransform(centred.getBasis(), centred * -centre));
+    }
+    lastMotion = pose.Since(stepStart);
+    stepStart = pose;
+    Publish();
+}
+
+void Body::Publish() {
+    GetTransform().SetPose(pose.position, pose.rotation);
+    dragged = false;
+    const btTransform origin = OriginPose();
+    for (Shape* shape : shapes) shape->Follow(origin);
+}
+
+void Body::BeginKinematicStep(float seconds) {
+    const btTransform start = ToBullet(stepStart.position, stepStart.rotation);
+    btTransformUtil::calculateVelocity(btTransform(start.getBasis(), start * centre),
+                                       rigid.getWorldTransform(), seconds, earlierVelocity, earlierSpin);
+    rigid.setLinearVelocity(earlierVelocity);
+    rigid.setAngularVelocity(earlierSpin);
+}
+
+void Body::EndKinematicStep() {
+    stepStart = pose;
+    earlierVelocity = earlierSpin = kZero;
+    rigid.setLinearVelocity(kZero);
+    rigid.setAngularVelocity(kZero);
+}
+
+btVector3 Body::EarlierVelocityAt(const btVector3& point) const {
+    return earlierVelocity + earlierSpin.cross(point - rigid.getCenterOfMassPosition());
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,140 @@
+#include "engine/physics/backend/solver.h"
+
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+
+#include "engine/physics/backend/bullet_maths.h"
+#include "engine/physics/backend/physics_world.h"
+#include "engine/physics/backend/shape.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr int kIterations = 20;
+/// Slower impacts do not bounce, or nothing would come to rest.
+constexpr float kLeastBounceSpeed = 1.0f;
+
+btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<btCollisionObject*>(proxy.m_clientObject);
+}
+
+const Shape& ShapeOf(const btCollisionObjectWrapper& side) {
+    const Shape* shape = Shape::Of(*side.getCollisionShape());
+    return shape ? *shape : *Shape::Of(*side.getCollisionObject()->getCollisionShape());
+}
+
+bool CompleteContact(btManifoldPoint& point, const btCollisionObjectWrapper* firstSide, int /*firstPart*/,
+                     int /*firstIndex*/, const btCollisionObjectWrapper* secondSide, int secondPart,
+                     int secondIndex) {
+    // A mesh is always the second side. Left alone, the edges between its triangles would trip a wheel.
+    btAdjustInternalEdgeContacts(point, secondSide, firstSide, secondPart, secondIndex);
+
+    const Shape& first = ShapeOf(*firstSide);
+    const Shape& second = ShapeOf(*secondSide);
+    point.m_combinedFriction = std::sqrt(std::max(0.0f, first.collider.friction * second.collider.friction));
+    point.m_combinedRestitution = std::max({0.0f, first.collider.bounce, second.collider.bounce});
+    point.m_index0 = first.indexInBody;
+    point.m_index1 = second.indexInBody;
+    return true;
+}
+
+/// The colliders of one compound may be on different layers.
+bool ChildrenCollide(const btCollisionShape* firstChild, const btCollisionShape* secondChild) {
+    const Shape* first = Shape::Of(*firstChild);
+    const Shape* second = Shape::Of(*secondChild);
+    return !first || !second || Use<PhysicsWorld>().solver.LayersCollide(first->Layer(), second->Layer());
+}
+
+struct Waker final : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        ObjectOf(*proxy).activate();
+        return true;
+    }
+};
+
+}  // namespace
+
+Solver::Solver() {
+    gContactAddedCallback = CompleteContact;
+    gCompoundChildShapePairCallback = ChildrenCollide;
+    gCompoundCompoundChildShapePairCallback = ChildrenCollide;
+    world.getPairCache()->setOverlapFilterCallback(&filter);
+    world.setForceUpdateAllAabbs(false);
+    world.setGravity(kZero);
+    world.getSolverInfo().m_numIterations = kIterations;
+    world.getSolverInfo().m_restitutionVelocityThreshold = kLeastBounceSpeed;
+}
+
+bool Solver::PairFilter::needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const {
+    const btCollisionObject& one = ObjectOf(*first);
+    const btCollisionObject& other = ObjectOf(*second);
+    return (first->m_collisionFilterGroup & second->m_collisionFilterMask) != 0 &&
+           !(one.isStaticOrKinematicObject() && other.isStaticOrKinematicObject()) &&
+           one.getUserIndex() != other.getUserIndex();
+}
+
+void Solver::Add(btCollisionObject& object, LayerMask layers) {
+    const auto group = static_cast<int>(layers.bits);
+    const auto mask = static_cast<int>(PartnersOf(layers).bits);
+    object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    if (!object.isStaticOrKinematicObject()) {
+        return world.addRigidBody(btRigidBody::upcast(&object), group, mask);
+    }
+
+    btVector3 min, max;
+    const btCollisionShape& shape = *object.getCollisionShape();
+    shape.getAabb(object.getWorldTransform(), min, max);
+    object.setIslandTag(-1);
+    object.setCompanionId(-1);
+    object.setBroadphaseHandle(
+        broadPhase.createProxy(min, max, shape.getShapeType(), &object, group, mask, &dispatcher));
+    WakeAround(object);
+}
+
+void Solver::Remove(btCollisionObject& object) {
+    WakeAround(object);
+    if (!object.isStaticOrKinematicObject()) return world.removeRigidBody(btRigidBody::upcast(&object));
+    broadPhase.destroyProxy(object.getBroadphaseHandle(), &dispatcher);
+    object.setBroadphaseHandle(nullptr);
+}
+
+void Solver::MoveFixed(btCollisionObject& object, const btTransform& pose) {
+    object.setWorldTransform(pose);
+    if (!object.getBroadphaseHandle()) return;
+    WakeAround(object);
+    world.updateSingleAabb(&object);
+    WakeAround(object);
+}
+
+void Solver::WakeAround(const btCollisionObject& object) {
+    Waker waker;
+    const btBroadphaseProxy& proxy = *object.getBroadphaseHandle();
+    broadPhase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, waker);
+}
+
+void Solver::Advance(float seconds) {
+    const auto start = std::chrono::steady_clock::now();
+    world.stepSimulation(seconds, /*maxSubSteps=*/0);
+    timeSpent += std::chrono::steady_clock::now() - start;
+}
+
+std::span<btPersistentManifold* const> Solver::Manifolds() {
+    return {dispatcher.getInternalManifoldPointer(), static_cast<std::size_t>(dispatcher.getNumManifolds())};
+}
+
+void Solver::SetLayersCollide(int first, int second, bool collide) {
+    for (const auto& [layer, partner] : {std::pair(first, second), std::pair(second, first)}) {
+        LayerMask& ignored = ignoredLayers.at(layer);
+        ignored = collide ? ignored & ~LayerMask::Of({partner}) : ignored | LayerMask::Of({partner});
+    }
+}
+
+LayerMask Solver::PartnersOf(LayerMask layers) const {
+    LayerMask partners;
+    for (int layer = 0; layer < kLayerCount; ++layer) {
+        if (layers.Contains(layer)) partners = partners | ~ignoredLayers[layer];
+    }
+    return partners;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <span>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/scene/layers.h"
+
+namespace engine::physics {
+
+/// Bullet's world, and the rules of what collides in it. An object's user pointer is its `Body`, if it has
+/// one, and objects with the same user index pass through each other. A contact point's two indices are those
+/// of its shapes in their bodies.
+///
+/// Scenery and kinematic bodies are known only to the broad phase, so that no loop of a step visits them.
+class Solver {
+public:
+    Solver();
+
+    /// The object counts as dynamic or fixed by its flags, which must not change until it is removed.
+    void Add(btCollisionObject& object, LayerMask layers);
+    void Remove(btCollisionObject& object);
+    void MoveFixed(btCollisionObject& object, const btTransform& pose);
+
+    void Add(btTypedConstraint& constraint) { world.addConstraint(&constraint); }
+    void Remove(btTypedConstraint& constraint) { world.removeConstraint(&constraint); }
+
+    void Advance(float seconds);
+    std::span<btPersistentManifold* const> Manifolds();
+    /// Wall time that `Advance` has taken so far.
+    std::chrono::nanoseconds TimeSpent() const { return timeSpent; }
+
+    bool LayersCollide(int first, int second) const { return !ignoredLayers[first].Contains(second); }
+    /// Objects that have been added keep the old rule until they are added again.
+    void SetLayersCollide(int first, int second, bool collide);
+
+private:
+    struct PairFilter final : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    };
+
+    LayerMask PartnersOf(LayerMask layers) const;
+    void WakeAround(const btCollisionObject& object);
+
+    std::array<LayerMask, kLayerCount> ignoredLayers{};
+    std::chrono::nanoseconds timeSpent{};
+
+    PairFilter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadPhase;
+    btSequentialImpulseConstraintSolver constraintSolver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadPhase, &constraintSolver, &configuration};
+};
+
+}  // namespace engine::physics

@@ -28,7 +28,8 @@ engine::RigidBody& AddWheel(const TestCar& car, glm::vec3 position, int wheelCou
     const float share = 1.0f / static_cast<float>(wheelCount);
     const float load = TestCar::kDownForce + kChassisMass * 9.81f;
     auto& joint = wheel.Add<engine::Joint>();
-    joint.SetMotion({.alongY = {-0.1f, 0.3f, engine::Spring::Carrying(load * share, kSag, kChassisMass * share)}});
+    joint.SetMotion(
+        {.alongY = {-0.1f, 0.3f, engine::Spring::Carrying(load * share, kSag, kChassisMass * share)}});
     joint.SetConnectedBody(car.body);
     return body;
 }
@@ -83,7 +84,8 @@ TestCar& TestCar::Make(glm::vec3 position, int axles) {
     }
     for (int axle = 0; axle < axles; ++axle) {
         const float z = engine::Lerp(3.0f, -3.0f, static_cast<float>(axle) / static_cast<float>(axles - 1));
-        for (const float x : {-2.0f, 2.0f}) car.wheels.emplace_back(AddWheel(car, {x, -kWheelDrop, z}, 2 * axles));
+        for (const float x : {-2.0f, 2.0f})
+            car.wheels.emplace_back(AddWheel(car, {x, -kWheelDrop, z}, 2 * axles));
     }
     for (const auto& wheel : car.wheels) wheel->GetTransform().Translate(engine::kUp * kSag);
     return car;
@@ -156,7 +158,8 @@ engine::Refs<engine::RigidBody> MakeRagdoll(glm::vec3 position) {
     auto& hips = object.Add<engine::RigidBody>();
     hips.SetMass(10.0f);
     auto& chest = AddLimb(hips, {0.0f, 0.15f, 0.0f}, {0.0f, 0.3f, 0.0f}, 0.22f);
-    engine::Refs<engine::RigidBody> bodies{hips, chest, AddLimb(chest, {0.0f, 0.6f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.2f)};
+    engine::Refs<engine::RigidBody> bodies{hips, chest,
+                                           AddLimb(chest, {0.0f, 0.6f, 0.0f}, {0.0f, 0.2f, 0.0f}, 0.2f)};
     for (const float side : {-1.0f, 1.0f}) {
         bodies.emplace_back(AddLimb(chest, {side * 0.35f, 0.5f, 0.0f}, {0.0f, -0.35f, 0.0f}, 0.1f));
         bodies.emplace_back(AddLimb(hips, {side * 0.15f, -0.15f, 0.0f}, {0.0f, -0.42f, 0.0f}, 0.12f));

@@ -51,7 +51,8 @@ void Collider::SetGeometry(Geometry newGeometry) {
 }
 
 Ref<RigidBody> Collider::Body() const {
-    const physics::Body* body = shape && shape->IsAtHome() ? shape->GetBody() : physics::Body::Above(GetTransform());
+    const physics::Body* body =
+        shape && shape->IsAtHome() ? shape->GetBody() : physics::Body::Above(GetTransform());
     return body ? &body->component : nullptr;
 }
 

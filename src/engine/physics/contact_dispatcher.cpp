@@ -9,7 +9,8 @@ namespace {
 
 Contact SeenFromOtherSide(const Contact& contact) {
     const Collision& seen = contact.collision;
-    return {contact.stage, contact.isOverlap,
+    return {contact.stage,
+            contact.isOverlap,
             {seen.other, seen.own, seen.point, -seen.normal, -seen.relativeVelocity}};
 }
 
@@ -43,7 +44,8 @@ void ContactDispatcher::DeliverToOwnSide(const Contact& contact) {
     if (const auto body = own.Body(); body && &body->Owner() != &own.Owner()) AddListeners(body->Owner());
 
     for (const Ref<Component>& listener : listeners) {
-        if (listener && listener->IsActiveAndEnabled() && BothExist(contact.collision)) Call(*listener, contact);
+        if (listener && listener->IsActiveAndEnabled() && BothExist(contact.collision))
+            Call(*listener, contact);
     }
 }
 

@@ -16,13 +16,15 @@ void Interpolation::SampleFollowers() {
     const int steps = std::exchange(stepsThisFrame, 0);
     for (Follower& follower : followers) {
         const Pose now = Pose::Of(*follower.transform);
-        if (steps > 0) follower.lastMotion = now.Since(follower.sample).Scaled(1.0f / static_cast<float>(steps));
+        if (steps > 0)
+            follower.lastMotion = now.Since(follower.sample).Scaled(1.0f / static_cast<float>(steps));
         follower.sample = now;
     }
 }
 
 void Interpolation::Include(Transform& transform, const Pose& lastMotion) {
-    shown.push_back({transform, Pose::Of(transform), lastMotion, transform.Parent(), Pose::LocalOf(transform)});
+    shown.push_back(
+        {transform, Pose::Of(transform), lastMotion, transform.Parent(), Pose::LocalOf(transform)});
 }
 
 void Interpolation::Show(float fraction) {

@@ -36,7 +36,8 @@ void Joint::SetConnectedBody(Ref<RigidBody> body) {
 
 void Joint::SetMotion(const JointMotion& newMotion) {
     const auto& [alongX, alongY, alongZ, aboutX, aboutY, aboutZ] = newMotion;
-    const bool sound = std::ranges::all_of(std::array{alongX, alongY, alongZ, aboutX, aboutY, aboutZ}, IsSound);
+    const bool sound =
+        std::ranges::all_of(std::array{alongX, alongY, alongZ, aboutX, aboutY, aboutZ}, IsSound);
     if (!physics::Accepts(*this, "joint motion", sound)) return;
     motion = newMotion;
     Relink();

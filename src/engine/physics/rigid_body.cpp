@@ -109,7 +109,8 @@ void RigidBody::MovePosition(glm::vec3 position) {
 }
 
 void RigidBody::MoveRotation(glm::quat rotation) {
-    if (Accepts(*this, "rotation", IsFinite(rotation))) Current().Move({Position(), glm::normalize(rotation)});
+    if (Accepts(*this, "rotation", IsFinite(rotation)))
+        Current().Move({Position(), glm::normalize(rotation)});
 }
 
 void RigidBody::AddForce(glm::vec3 force, ForceMode mode) {

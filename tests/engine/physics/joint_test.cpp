@@ -17,10 +17,14 @@ Joint& Tie(RigidBody& body, engine::Ref<RigidBody> to, const JointMotion& motion
 TEST(Joint, EachAxisGivesAsFarAsItsLimits) {
     const engine::JointAxis slide{-0.5f, 2.0f};
     const engine::JointAxis turn{-10.0f, 50.0f};
-    const struct { JointMotion motion; glm::vec3 shift; glm::vec3 axis; } cases[] = {
-        {{.alongX = slide}, engine::kRight, {}}, {{.alongY = slide}, engine::kUp, {}},
+    const struct {
+        JointMotion motion;
+        glm::vec3 shift;
+        glm::vec3 axis;
+    } cases[] = {
+        {{.alongX = slide}, engine::kRight, {}},   {{.alongY = slide}, engine::kUp, {}},
         {{.alongZ = slide}, engine::kForward, {}}, {{.aboutX = turn}, {}, engine::kRight},
-        {{.aboutY = turn}, {}, engine::kUp}, {{.aboutZ = turn}, {}, engine::kForward},
+        {{.aboutY = turn}, {}, engine::kUp},       {{.aboutZ = turn}, {}, engine::kForward},
     };
     for (const auto& c : cases) {
         for (const float way : {1.0f, -1.0f}) {
@@ -34,7 +38,8 @@ TEST(Joint, EachAxisGivesAsFarAsItsLimits) {
             };
             game.Run(2.0f);
             const float degrees = way > 0.0f ? turn.max : turn.min;
-            const glm::quat expected = c.axis == glm::vec3() ? glm::quat() : engine::AngleAxis(degrees, c.axis);
+            const glm::quat expected =
+                c.axis == glm::vec3() ? glm::quat() : engine::AngleAxis(degrees, c.axis);
             EXPECT_TRUE(Within(0.01f, crate.Position(), c.shift * (way > 0.0f ? slide.max : slide.min)));
             EXPECT_LT(engine::Angle(crate.Rotation(), expected), 1.0f);
         }
@@ -45,7 +50,8 @@ TEST(Joint, ASpringSagsAsDescribedAndComesToRestHoweverHardItIsDamped) {
     for (const float dampedMass : {1.0f, 400.0f}) {
         SteppedEngine game;
         RigidBody& crate = MakeCrate({});
-        Tie(crate, nullptr, {.alongY = engine::JointAxis::Free(engine::Spring::Carrying(9.81f, 0.02f, dampedMass))});
+        Tie(crate, nullptr,
+            {.alongY = engine::JointAxis::Free(engine::Spring::Carrying(9.81f, 0.02f, dampedMass))});
         game.Run(1.9f);
         EXPECT_NEAR(crate.Position().y, -0.02f, 0.005f);
         EXPECT_NEAR(crate.Velocity().y, 0.0f, 0.11f);
@@ -79,7 +85,10 @@ TEST(Joint, ItsBodyAndAnchorCanChangeWhileItHolds) {
 }
 
 TEST(Joint, BreaksUnderMoreThanItsBreakForce) {
-    const struct { float breakForce; bool breaks; } cases[] = {{11.0f, false}, {9.0f, true}, {0.0f, true}};
+    const struct {
+        float breakForce;
+        bool breaks;
+    } cases[] = {{11.0f, false}, {9.0f, true}, {0.0f, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.breakForce);
         SteppedEngine game;

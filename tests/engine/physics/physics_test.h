@@ -82,8 +82,8 @@ inline engine::BoxCollider& MakeTrigger(glm::vec3 centre, glm::vec3 size) {
 
 inline testing::AssertionResult Within(float tolerance, glm::vec3 actual, glm::vec3 expected) {
     if (glm::distance(actual, expected) <= tolerance) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not near ({}, {}, {})", actual.x, actual.y,
-                                                      actual.z, expected.x, expected.y, expected.z);
+    return testing::AssertionFailure() << fmt::format("({}, {}, {}) is not near ({}, {}, {})", actual.x,
+                                                      actual.y, actual.z, expected.x, expected.y, expected.z);
 }
 
 }  // namespace test

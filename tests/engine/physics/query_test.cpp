@@ -21,7 +21,11 @@ TEST(Rays, HitEachShapeOnItsSurfaceButNotFromInside) {
         .SetCapsule({0.5f, 4.0f, engine::CapsuleGeometry::Along::Z});
 
     const glm::vec3 down = -engine::kUp;
-    const struct { engine::Ray ray; std::optional<float> distance; glm::vec3 normal; } cases[] = {
+    const struct {
+        engine::Ray ray;
+        std::optional<float> distance;
+        glm::vec3 normal;
+    } cases[] = {
         {{{-5, 0, 0}, engine::kRight}, 3.0f, {-1, 0, 0}},
         {{{1.9f, 5, 0}, down}, 4.0f, engine::kUp},
         {{{0, 5, 0.6f}, down}},
@@ -48,7 +52,12 @@ TEST(Rays, HitEachShapeOnItsSurfaceButNotFromInside) {
 TEST(Rays, GiveAMeshsTriangleAndTextureCoordinateFromTheFrontOnly) {
     SteppedEngine game;
     engine::Transform& sheet = MakeSheet({}, {2, 2}).GetTransform();
-    const struct { float scaleX; glm::vec3 from; int triangle; glm::vec2 uv; } cases[] = {
+    const struct {
+        float scaleX;
+        glm::vec3 from;
+        int triangle;
+        glm::vec2 uv;
+    } cases[] = {
         {1.0f, {-0.5f, 3, -0.8f}, 0, {0.25f, 0.1f}},
         {2.0f, {1.0f, 3, 0.2f}, 1, {0.75f, 0.6f}},
         {-1.0f, {0.5f, 3, -0.8f}, 0, {0.25f, 0.1f}},

@@ -9,7 +9,11 @@ using engine::RigidBody;
 TEST(RigidBody, ForcesAndTorquesActAccordingToTheirMode) {
     constexpr float kMass = 4.0f;
     constexpr float kInertia = kMass / 6.0f;
-    const struct { ForceMode mode; float speed; float spin; } cases[] = {
+    const struct {
+        ForceMode mode;
+        float speed;
+        float spin;
+    } cases[] = {
         {ForceMode::Force, 0.02f / kMass, 0.02f / kInertia},
         {ForceMode::Acceleration, 0.02f, 0.02f},
         {ForceMode::Impulse, 1.0f / kMass, 1.0f / kInertia},
@@ -77,7 +81,9 @@ TEST(RigidBody, SleepsAtRestAndFallsWhenItsSupportGoes) {
     const std::function<void(engine::Collider&)> removals[] = {
         [](engine::Collider& floor) { engine::DestroyNow(floor.Owner()); },
         [](engine::Collider& floor) { floor.SetTrigger(true); },
-        [](engine::Collider& floor) { floor.GetTransform().Translate({0, -50, 0}); },
+        [](engine::Collider& floor) {
+            floor.GetTransform().Translate({0, -50, 0});
+        },
         [](engine::Collider&) { engine::physics::SetLayersCollide(0, 0, false); },
     };
     for (const auto& remove : removals) {
@@ -157,7 +163,9 @@ TEST(RigidBody, AKinematicMoveStrikesWhatItMeets) {
     RigidBody& crate = MakeFloatingCrate({0, 0, 2});
     RigidBody& ram = MakeCrate({});
     ram.SetKinematic(true);
-    ram.Owner().Add<PhysicsProbe>().onPhysicsStep = [&] { ram.MovePosition(ram.Position() + glm::vec3(0, 0, 0.1f)); };
+    ram.Owner().Add<PhysicsProbe>().onPhysicsStep = [&] {
+        ram.MovePosition(ram.Position() + glm::vec3(0, 0, 0.1f));
+    };
     game.Run(1.0f);
     EXPECT_TRUE(Within(1e-3f, ram.GetTransform().Position(), {0, 0, 5}));
     EXPECT_NEAR(crate.Velocity().z, 5.0f, 0.6f);

@@ -74,7 +74,8 @@ void Body::PrepareSubstep(float seconds) {
 void Body::ApplyGrip(float seconds) {
     if (std::ranges::none_of(Reach(&Link::Holds), &Body::grounded)) return;
     const btVector3 right = rigid.getWorldTransform().getBasis().getColumn(0);
-    const float lost = rigid.getLinearVelocity().dot(right) * (1.0f - Retained(component.sidewaysGrip, seconds));
+    const float lost =
+        rigid.getLinearVelocity().dot(right) * (1.0f - Retained(component.sidewaysGrip, seconds));
     rigid.setLinearVelocity(rigid.getLinearVelocity() - right * lost);
 }
 

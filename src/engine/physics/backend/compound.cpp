@@ -44,7 +44,7 @@ void Compound::Add(Shape& shape) {
 
 void Compound::Remove(Shape& shape) {
     std::erase(shapes, &shape);
-    for (int index = 0; Shape* left : shapes) left->indexInBody = index++;
+    for (int index = 0; Shape * left : shapes) left->indexInBody = index++;
     compound.reset();
 }
 

@@ -125,8 +125,9 @@ void Link::MakeConstraint() {
     const btTransform connectedFrame(ToBullet(joint.restRotation),
                                      connected ? FromCentre(*connected, held) : ToBullet(held));
     const btTransform ownFrame(btQuaternion::getIdentity(), FromCentre(*own, joint.anchor));
-    auto made = std::make_unique<SixAxisConstraint>(
-        connected ? connected->rigid : btTypedConstraint::getFixedBody(), own->rigid, connectedFrame, ownFrame);
+    auto made =
+        std::make_unique<SixAxisConstraint>(connected ? connected->rigid : btTypedConstraint::getFixedBody(),
+                                            own->rigid, connectedFrame, ownFrame);
 
     const JointMotion& motion = joint.motion;
     const JointAxis axes[] = {motion.alongX, motion.alongY, motion.alongZ,

@@ -34,7 +34,8 @@ glm::vec3 EarlierVelocityAt(const Shape& shape, const btVector3& point) {
 /// Whether the two overlap now or did on their way here, in strides too short for one to skip the other.
 bool OverlapOnTheWay(const Shape& one, const Shape& other) {
     const btVector3 travel = one.Travel() - other.Travel();
-    const float stride = std::max(one.GetSolid().InnerRadius() + other.GetSolid().InnerRadius(), kShortestStride);
+    const float stride =
+        std::max(one.GetSolid().InnerRadius() + other.GetSolid().InnerRadius(), kShortestStride);
     const int strides = std::clamp(CeilToInt(travel.length() / stride), 1, kMostStrides);
     btTransform pose = one.WorldPose();
     for (int taken = 0; taken < strides; ++taken) {
@@ -112,7 +113,8 @@ const std::vector<Contact>& Touches::Conclude() {
     contacts.clear();
     Compare(collisions);
     Compare(overlaps);
-    std::ranges::stable_partition(contacts, [](const Contact& one) { return one.stage == Contact::Stage::Exit; });
+    std::ranges::stable_partition(contacts,
+                                  [](const Contact& one) { return one.stage == Contact::Stage::Exit; });
     for (const Ref<Shape>& shape : stirred) {
         if (shape) shape->Settle();
     }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "content/levels/level_plan.h"
+#include "content/models/palette.h"
+#include "engine/render/lighting.h"
+
+namespace content {
+
+/// One corner of the outline of a wall, which is swept along both edges of the road.
+struct WallCorner {
+    float outward;  ///< From the edge of the road.
+    float height;
+    /// The face that ends at this corner has these colours in turn.
+    engine::Color colors[2] = {};
+};
+
+/// Everything that tells one landscape from another, apart from its scenery.
+struct LandscapeStyle {
+    palette::Setting colors;
+    engine::Color highGround;
+    float hillHeight;
+    engine::Color centreLine;
+    engine::Color kerb;  ///< Takes turns with white.
+    std::vector<WallCorner> wall;
+
+    engine::SunSettings sun;
+    glm::vec3 sunEuler;
+    engine::Color skyLight;
+    engine::Color groundLight;
+};
+
+const LandscapeStyle& StyleOf(Landscape landscape);
+
+/// Gives the scene the landscape's sun, sky and fog.
+void AddDaylight(Landscape landscape);
+
+}  // namespace content

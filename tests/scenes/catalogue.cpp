@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "scenes/course_tour.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/interface_scenes.h"
 #include "scenes/model_scenes.h"
@@ -12,12 +13,26 @@ namespace test {
 std::span<const ShowcaseScene> ShowcaseScenes() {
     static const std::vector<ShowcaseScene> scenes = {
         // The first is the one that the showcase opens when it is given no name.
-        {"shapes", ShapesScene},     {"wood", WoodScene},           {"interface", InterfaceKitScene},
-        {"splash", SplashScene},     {"stuck", StuckScene},         {"dead-end", DeadEndScene},
-        {"success", SuccessScene},   {"failure", FailureScene},     {"ad", AdScene},
-        {"cockpits", CockpitsScene}, {"parts", PartsScene},         {"workshop", WorkshopScene},
-        {"zombies", ZombiesScene},   {"furniture", FurnitureScene}, {"meadow", MeadowScene},
-        {"canyon", CanyonScene},     {"town", TownScene},
+        {"shapes", ShapesScene},
+        {"wood", WoodScene},
+        {"interface", InterfaceKitScene},
+        {"splash", SplashScene},
+        {"stuck", StuckScene},
+        {"dead-end", DeadEndScene},
+        {"success", SuccessScene},
+        {"failure", FailureScene},
+        {"ad", AdScene},
+        {"cockpits", CockpitsScene},
+        {"parts", PartsScene},
+        {"workshop", WorkshopScene},
+        {"zombies", ZombiesScene},
+        {"furniture", FurnitureScene},
+        {"meadow", MeadowScene},
+        {"canyon", CanyonScene},
+        {"town", TownScene},
+        {"meadow-course", [] { return SingleScene([] { BuildCourseTour(8); }); }},
+        {"canyon-course", [] { return SingleScene([] { BuildCourseTour(5); }); }},
+        {"town-course", [] { return SingleScene([] { BuildCourseTour(11); }); }},
     };
     return scenes;
 }

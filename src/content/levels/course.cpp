@@ -1,7 +1,7 @@
 #include "content/levels/course.h"
 
 #include "content/levels/road.h"
-#include "content/levels/terrain.h"
+#include "content/levels/scenery.h"
 #include "engine/path/scene_path.h"
 #include "engine/scene/scene_object.h"
 
@@ -16,7 +16,9 @@ engine::ScenePath& BuildCourse(const LevelPlan& plan, const Track& track) {
     AddRoadColliders(course, track);
     const Terrain terrain(track, style, plan.seed);
     terrain.AddTo(course);
-    return course.Add<engine::ScenePath>([&](engine::ScenePath& centreLine) { centreLine.path = track.Path(); });
+    AddScenery(course, plan, track, terrain);
+    return course.Add<engine::ScenePath>(
+        [&](engine::ScenePath& centreLine) { centreLine.path = track.Path(); });
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ enum class Landscape { Meadow, Canyon, Town };
 
 /// A point that the middle of the road passes through.
 struct TrackPoint {
-    glm::vec3 position;  ///< From the road under the build place.
+    glm::vec3 position;   ///< From the road under the build place.
     float width = 16.0f;  ///< From wall to wall.
 };
 

@@ -70,7 +70,8 @@ void AddWalls(engine::SceneObject& parent, const Track& track) {
         }));
     }
     for (const float distance : {-Track::kLeadIn, track.Length() + Track::kRunOff}) {
-        AddBoxAcross(parent, "End wall", layers::kWall, track.SectionAt(distance), 2 * kWallHeight, 2 * kOverlap);
+        AddBoxAcross(parent, "End wall", layers::kWall, track.SectionAt(distance), 2 * kWallHeight,
+                     2 * kOverlap);
     }
 }
 

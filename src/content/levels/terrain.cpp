@@ -28,7 +28,8 @@ float Rolling(glm::vec2 point, int seed) {
     const glm::ivec2 cell = glm::floor(point);
     const glm::vec2 blend = glm::smoothstep(glm::vec2(0), glm::vec2(1), point - glm::vec2(cell));
     const auto row = [&](int y) {
-        return engine::Lerp(Hashed(cell + glm::ivec2(0, y), seed), Hashed(cell + glm::ivec2(1, y), seed), blend.x);
+        return engine::Lerp(Hashed(cell + glm::ivec2(0, y), seed), Hashed(cell + glm::ivec2(1, y), seed),
+                            blend.x);
     };
     return engine::Lerp(row(0), row(1), blend.y);
 }
@@ -108,10 +109,12 @@ void Terrain::AddPatch(engine::Mesh& mesh, glm::ivec2 firstCorner) const {
     for (int x = 0; x < kSquaresInPatch; ++x) {
         for (int z = 0; z < kSquaresInPatch; ++z) {
             const glm::vec3 near = corners[x][z], far = corners[x + 1][z + 1];
-            const float altitude = engine::InverseLerp(0.0f, style.hillHeight, near.y - BearingOf(near).roadHeight);
+            const float altitude =
+                engine::InverseLerp(0.0f, style.hillHeight, near.y - BearingOf(near).roadHeight);
             const auto color = [&](int half) {
                 const float mottle = Hashed(firstCorner + glm::ivec2(x, z), seed + half);
-                return engine::Lerp(style.colors.ground, style.highGround, altitude * 1.5f).Shaded(0.95f + 0.07f * mottle);
+                return engine::Lerp(style.colors.ground, style.highGround, altitude * 1.5f)
+                    .Shaded(0.95f + 0.07f * mottle);
             };
             AddFacet<3>(mesh, {near, corners[x][z + 1], far}, color(1));
             AddFacet<3>(mesh, {near, far, corners[x + 1][z]}, color(2));
@@ -128,7 +131,8 @@ void Terrain::AddTo(engine::SceneObject& parent) const {
     const auto matt = GroundMaterial();
     for (int x = first.x; x <= last.x; ++x) {
         for (int z = first.y; z <= last.y; ++z) {
-            if (BearingOf(glm::vec3(float(x) + 0.5f, 0, float(z) + 0.5f) * kPatch).clearance > kReach) continue;
+            if (BearingOf(glm::vec3(float(x) + 0.5f, 0, float(z) + 0.5f) * kPatch).clearance > kReach)
+                continue;
             const auto mesh = std::make_shared<engine::Mesh>();
             AddPatch(*mesh, glm::ivec2(x, z) * kSquaresInPatch);
             engine::AddMesh(parent.AddChild("Land"), mesh, matt).castsShadows = false;

@@ -8,7 +8,8 @@
 
 namespace engine {
 class Material;
-}
+class Mesh;
+}  // namespace engine
 
 namespace content {
 

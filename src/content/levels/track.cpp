@@ -25,7 +25,8 @@ Track::Track(const LevelPlan& plan) : path(CentreLine(plan.points)) {
     }
     for (const Thing& thing : plan.things) {
         if (thing.kind != Thing::Kind::Water) continue;
-        const float length = std::max(thing.length > 0.0f ? thing.length : Ford::kUsualLength, 2 * Ford::kBankLength);
+        const float length =
+            std::max(thing.length > 0.0f ? thing.length : Ford::kUsualLength, 2 * Ford::kBankLength);
         fords.push_back({thing.at - length / 2, thing.at + length / 2});
     }
 }

@@ -1,6 +1,6 @@
 #include "content/scenes/boot_scene.h"
 
-#include "content/scenes/daylight.h"
+#include "content/levels/landscape.h"
 #include "content/startup/splash_tableau.h"
 #include "content/startup/title.h"
 #include "engine/camera/camera.h"
@@ -31,7 +31,7 @@ void AddSplashScreen() {
 }  // namespace
 
 void BuildBootScene() {
-    AddDaylight(palette::kMeadow);
+    AddDaylight(Landscape::Meadow);
     AddCamera();
     AddSplashTableau();
     AddSplashScreen();

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/level_hud.h"
-#include "content/scenes/daylight.h"
+#include "content/levels/landscape.h"
 #include "engine/camera/camera.h"
 
 namespace content {
@@ -13,7 +13,7 @@ std::string LevelSceneName(int number) {
 }
 
 void BuildLevelScene(int /*number*/) {
-    AddDaylight(palette::kMeadow);
+    AddDaylight(Landscape::Meadow);
     auto& camera = engine::CreateObject("Camera").Add<engine::Camera>();
     AddLevelHud(camera);
 }

@@ -61,9 +61,10 @@ TEST(Course, EveryLevelHasGroundWallsAndAWalkwayAllAlong) {
             SCOPED_TRACE(fmt::format("level {} at {}", plan.seed, step * 37));
             const Track::Section section = track.SectionAt(float(step) * 37);
             const glm::vec3 right = section.rotation * engine::kRight;
-            for (const glm::vec3 direction : {-engine::kUp, right, -right}) {
-                const auto hit = engine::physics::CastRay({section.At(0, section.halfWidth), direction}, 50.0f,
-                                                          ~engine::LayerMask::Of({content::layers::kWater}));
+            for (const glm::vec3& direction : {-engine::kUp, right, -right}) {
+                const auto hit =
+                    engine::physics::CastRay({section.At(0, section.halfWidth), direction}, 50.0f,
+                                             ~engine::LayerMask::Of({content::layers::kWater}));
                 ASSERT_TRUE(hit);
                 EXPECT_NEAR(hit->distance, section.halfWidth, 0.15f);
             }

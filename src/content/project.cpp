@@ -1,10 +1,12 @@
 #include "content/project.h"
 
 #include "content/layers.h"
+#include "content/levels/level_plan.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/startup/house_ad_look.h"
 #include "content/startup/start_templates.h"
+#include "engine/engine.h"
 #include "engine/services/local_analytics.h"
 #include "foundation/scheduling/batched_update.h"
 #include "foundation/scheduling/central_delay.h"
@@ -30,8 +32,9 @@ engine::Project MakeProject() {
     for (const auto& [name, layer] : layers::kNames) project.layers.emplace(name, layer);
 
     project.buildList.push_back({kBootSceneName, &BuildBootScene});
-    for (int number = 1; number <= kLevelCount; ++number) {
-        project.buildList.push_back({LevelSceneName(number), [number] { BuildLevelScene(number); }});
+    for (const LevelPlan& plan : LoadLevelPlans(engine::DefaultAssetFolder())) {
+        const int number = static_cast<int>(project.buildList.size());
+        project.buildList.push_back({LevelSceneName(number), [=] { BuildLevelScene(number, plan); }});
     }
     return project;
 }

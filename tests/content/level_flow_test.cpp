@@ -120,10 +120,10 @@ TEST_F(LevelFlow, AnAdTakesAllInputWhileItIsUp) {
 }
 
 TEST_F(LevelFlow, AfterTheLastSceneTheSecondComesAgain) {
-    LevelLoader::SetLevelData(content::kLevelCount - 1);
+    LevelLoader::SetLevelData(10);
     game.Restart();
     WaitForLevel();
-    EXPECT_EQ(Scene(), content::kLevelCount);
+    EXPECT_EQ(Scene(), 11);
 
     WinAndPressNext();
     EXPECT_EQ(Scene(), 2);

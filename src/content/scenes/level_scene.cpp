@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/level_hud.h"
-#include "content/levels/landscape.h"
+#include "content/levels/course.h"
 #include "engine/camera/camera.h"
 
 namespace content {
@@ -12,8 +12,9 @@ std::string LevelSceneName(int number) {
     return fmt::format("Level {}", number);
 }
 
-void BuildLevelScene(int /*number*/) {
-    AddDaylight(Landscape::Meadow);
+void BuildLevelScene(int /*number*/, const LevelPlan& plan) {
+    const Track track(plan);
+    BuildCourse(plan, track);
     auto& camera = engine::CreateObject("Camera").Add<engine::Camera>();
     AddLevelHud(camera);
 }

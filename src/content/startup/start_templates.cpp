@@ -3,6 +3,7 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
 #include "content/ui/widgets.h"
+#include "engine/scene/scene.h"
 #include "foundation/progress/level_loader.h"
 #include "modules/lifecycle/currency_data_manager.h"
 #include "modules/lifecycle/game_manager.h"
@@ -21,7 +22,7 @@ std::shared_ptr<LevelDataManager> MakeLevelData() {
     auto data = std::make_shared<GameDataManager>();
     data->_cashIcon = sprites::Of(Icon::Coin);
     data->_levelStartIndexWhenLooped = LevelLoader::skipLoop;
-    for (int number = 1; number <= kLevelCount; ++number) {
+    for (int number = 1; number < engine::scenes::CountInBuildList(); ++number) {
         auto level = std::make_shared<GameLevelDataAsset>();
         level->_levelName = LevelSceneName(number);
         level->_levelScene = SceneReference(level->_levelName);

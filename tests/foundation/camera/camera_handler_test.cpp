@@ -1,9 +1,9 @@
 #include "foundation/camera/camera_handler.h"
-#include "foundation/camera/capture_screen_shot.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/camera/capture_screen_shot.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -13,7 +13,8 @@ using testing::ElementsAre;
 class CameraSwitching : public testing::Test {
 protected:
     CameraSwitching() {
-        for (int i = 0; i < 3; ++i) handler.cams.emplace_back(engine::CreateObject("View", {0, 3, -5}).Add<engine::VirtualCamera>());
+        for (int i = 0; i < 3; ++i)
+            handler.cams.emplace_back(engine::CreateObject("View", {0, 3, -5}).Add<engine::VirtualCamera>());
     }
 
     std::vector<int> Priorities() const {

@@ -1,13 +1,12 @@
 #include "foundation/events/game_event.h"
-#include "foundation/events/game_event_responder.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/events/game_event_responder.h"
 #include "support/test_engine.h"
 
 namespace {
-
 
 TEST(GameEvent, CallsEachListenerOnceFromLastToFirstSkippingThoseThatLeft) {
     test::TestEngine game;
@@ -15,10 +14,11 @@ TEST(GameEvent, CallsEachListenerOnceFromLastToFirstSkippingThoseThatLeft) {
     std::string ran;
     engine::Refs<GenericGameEventResponder> responders;
     for (const char letter : std::string("ABCD")) {
-        responders.emplace_back(engine::CreateObject("Listener").Add<GenericGameEventResponder>([&](auto& responder) {
-            responder._gameEvent = channel;
-            responder._onGameEventInvoked.Bind([&ran, letter] { ran += letter; });
-        }));
+        responders.emplace_back(
+            engine::CreateObject("Listener").Add<GenericGameEventResponder>([&](auto& responder) {
+                responder._gameEvent = channel;
+                responder._onGameEventInvoked.Bind([&ran, letter] { ran += letter; });
+            }));
     }
     channel->RegisterEvent(responders[0], [&] { ran += '!'; });
     channel->Raise();

@@ -1,16 +1,15 @@
-#include "foundation/extensions/transform_extender.h"
-#include "foundation/extensions/transform_extensions.h"
-#include "foundation/extensions/scene_object_extensions.h"
-#include "foundation/extensions/iteration_extender.h"
-#include "foundation/extensions/ray_cast_extender.h"
-#include "foundation/extensions/space_extender.h"
-#include "foundation/helpers/handy.h"
-#include "engine/core/time.h"
-#include "engine/ui/canvas.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "foundation/extensions/iteration_extender.h"
+#include "foundation/extensions/ray_cast_extender.h"
+#include "foundation/extensions/scene_object_extensions.h"
+#include "foundation/extensions/space_extender.h"
+#include "foundation/extensions/transform_extender.h"
+#include "foundation/extensions/transform_extensions.h"
+#include "foundation/helpers/handy.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -27,7 +26,8 @@ protected:
 
 TEST_F(Extensions, MovementRoutinesEndExactlyOnTheirGoals) {
     float speed = -1.0f;
-    runner.StartRoutine(TransformExtender::MoveToPoint(transform, {3, 0, 4}, 5.0f, 0.0f, 9.0f, -1.0f, {}, [&](float now) { speed = now; }));
+    runner.StartRoutine(TransformExtender::MoveToPoint(transform, {3, 0, 4}, 5.0f, 0.0f, 9.0f, -1.0f, {},
+                                                       [&](float now) { speed = now; }));
     runner.StartRoutine(TransformExtender::RotateTowards(transform, {100, 0, 0}, 1.0f));
     game.Run(0.5f);
     EXPECT_NEAR(glm::length(transform.Position()), 2.5f, 0.1f);
@@ -64,12 +64,15 @@ TEST_F(Extensions, SearchesGoDepthFirstAndRaysClimbFromTheCollider) {
     auto& branch = object.AddChild("Branch");
     auto& last = object.AddChild("Last").Add<engine::Component>();
     auto& box = branch.AddChild("Box").Add<engine::BoxCollider>();
-    EXPECT_THAT(Handy::GetAllOfType<engine::Component>(transform), ElementsAre(engine::Ref<engine::Component>(box), engine::Ref(last)));
+    EXPECT_THAT(Handy::GetAllOfType<engine::Component>(transform),
+                ElementsAre(engine::Ref<engine::Component>(box), engine::Ref(last)));
 
     const engine::Ref marker = object.Add<engine::CanvasScaler>();
     const auto& eye = engine::CreateObject("Eye", {0, 0, -5}).GetTransform();
-    EXPECT_EQ(RayCastExtender::DoesForwardRayHit<engine::CanvasScaler>(eye, engine::LayerMask::All()), marker);
-    EXPECT_FALSE(RayCastExtender::IsMousePressedAndHittingType<engine::CanvasScaler>(eye, engine::LayerMask::All()));
+    EXPECT_EQ(RayCastExtender::DoesForwardRayHit<engine::CanvasScaler>(eye, engine::LayerMask::All()),
+              marker);
+    EXPECT_FALSE(
+        RayCastExtender::IsMousePressedAndHittingType<engine::CanvasScaler>(eye, engine::LayerMask::All()));
 }
 
 TEST_F(Extensions, CanvasConversionsNeedARecordedCanvas) {

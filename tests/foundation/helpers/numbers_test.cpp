@@ -1,11 +1,10 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_object.h"
 #include "foundation/helpers/math_extender.h"
 #include "foundation/helpers/math_function.h"
 #include "foundation/helpers/string_extender.h"
 #include "foundation/helpers/string_extensions.h"
-
-#include <gmock/gmock.h>
-
-#include "engine/scene/scene_object.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -13,7 +12,10 @@ namespace {
 using testing::ElementsAre;
 
 TEST(LargeAmounts, AreRoundedAndShortened) {
-    const struct { double value, rounded; const char *idle, *money, *whole; } cases[] = {
+    const struct {
+        double value, rounded;
+        const char *idle, *money, *whole;
+    } cases[] = {
         {0, 0, "0", "0", "0"},
         {0.5, 0.5, "1", ".50", "1"},
         {975, 1000, "975", "975.00", "975"},
@@ -38,7 +40,8 @@ TEST(LargeAmounts, AreRoundedAndShortened) {
 TEST(MathFunction, LaysPriorityBandsFromTheHighestDown) {
     const auto edges = [](std::vector<float> priorities) {
         std::vector<float> all;
-        for (const auto band : MathFunction::GetPriorityBound(priorities)) all.insert(all.end(), {band.lowerPriority, band.higherPriority});
+        for (const auto band : MathFunction::GetPriorityBound(priorities))
+            all.insert(all.end(), {band.lowerPriority, band.higherPriority});
         return all;
     };
     EXPECT_THAT(edges({1, 2, 1}), ElementsAre(0.75f, 1.0f, 0.0f, 0.5f, 0.5f, 0.75f));

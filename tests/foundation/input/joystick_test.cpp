@@ -1,16 +1,15 @@
 #include "foundation/input/joystick.h"
-#include "foundation/input/input_handler.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/widget.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "foundation/input/input_handler.h"
 #include "support/test_engine.h"
 
 namespace {
-
 
 TEST(Joystick, JumpsUnderTheFingerAndTrailsItBeyondTheRim) {
     test::TestEngine game;

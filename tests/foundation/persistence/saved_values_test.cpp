@@ -1,9 +1,8 @@
-#include "foundation/persistence/hard_data.h"
-#include "foundation/persistence/saved_data.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/persistence/hard_data.h"
+#include "foundation/persistence/saved_data.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -85,7 +84,9 @@ TEST(SavedValues, NeverStoreAnUnsupportedType) {
     EXPECT_EQ(TROV::HardData<Mood>("k", Mood::Cross).value(), Mood::Cross);
     EXPECT_EQ(SavedData<Mood>("k", Mood::Cross).GetData(), Mood::Calm);
     EXPECT_FALSE(engine::Prefs().Has("k"));
-    EXPECT_THAT(game.TakeErrors(), ElementsAre("Undefined setting type!!!", "Pref saving not defined for this type", "Invalid DataType for Value : 1"));
+    EXPECT_THAT(game.TakeErrors(),
+                ElementsAre("Undefined setting type!!!", "Pref saving not defined for this type",
+                            "Invalid DataType for Value : 1"));
 }
 
 }  // namespace

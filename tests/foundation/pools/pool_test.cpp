@@ -1,14 +1,13 @@
 #include "foundation/pools/pool.h"
-#include "foundation/pools/object_pool.h"
-#include "engine/scene/scene.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/pools/object_pool.h"
 #include "support/test_engine.h"
 
 namespace {
-
 
 engine::ObjectTemplate Named(std::string name) {
     return {std::move(name), [](engine::SceneObject&) {}};
@@ -58,7 +57,9 @@ TEST(FrameworkPool, TakesInPlacedInstancesAndForgetsThoseOfAnOldScene) {
 }
 
 TEST(ObjectPool, GivesAReloadedSceneTheSameIdsAndLiveObjects) {
-    const auto build = [] { engine::CreateObject("Pools").Add<ObjectPool>().templates = {Named("A"), Named("B")}; };
+    const auto build = [] {
+        engine::CreateObject("Pools").Add<ObjectPool>().templates = {Named("A"), Named("B")};
+    };
     test::TestEngine game(engine::Project{.buildList = {{"Only", build}}});
     Pool::Release(1, Pool::Get(1));
     engine::scenes::Load(0);

@@ -1,11 +1,10 @@
-#include "foundation/random/arbitrator.h"
-#include "foundation/random/pseudo_chanced_list.h"
-#include "foundation/random/gamer_tag_generator.h"
-#include "foundation/random/random_picks.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/random/arbitrator.h"
+#include "foundation/random/gamer_tag_generator.h"
+#include "foundation/random/pseudo_chanced_list.h"
+#include "foundation/random/random_picks.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -32,8 +31,13 @@ TEST(ChancedList, PicksByRunningSumAndReportsWhatItCannotFind) {
 }
 
 TEST(PseudoChancedList, CorrectsItsWeightsByItsHistory) {
-    const struct { int size; float tightness, picked, other; } cases[] = {
-        {20, 1.0f, 0.475f, 0.525f}, {20, -2.0f, 2.5f, 0.5f}, {0, 1.0f, 0.5f, 0.5f},
+    const struct {
+        int size;
+        float tightness, picked, other;
+    } cases[] = {
+        {20, 1.0f, 0.475f, 0.525f},
+        {20, -2.0f, 2.5f, 0.5f},
+        {0, 1.0f, 0.5f, 0.5f},
     };
     test::TestEngine game;
     for (const auto& c : cases) {

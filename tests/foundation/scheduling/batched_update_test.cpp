@@ -1,10 +1,10 @@
 #include "foundation/scheduling/batched_update.h"
-#include "foundation/scheduling/central_delay.h"
-#include "engine/scene/scene.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scheduling/central_delay.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -62,10 +62,12 @@ TEST_F(Scheduler, AStartCancelsAStopButASceneUnloadDropsAll) {
 }
 
 TEST_F(Scheduler, ADelayEndsOnceEvenIfItThrowsAndWhatItStartsWaitsAPass) {
-    const std::weak_ptr delay = CentralDelay::Instance->SetDelay(0.04f, true, [&](float) { ran += 'p'; }, [&] {
-        Start('A', 1);
-        throw std::runtime_error("broken");
-    });
+    const std::weak_ptr delay = CentralDelay::Instance->SetDelay(
+        0.04f, true, [&](float) { ran += 'p'; },
+        [&] {
+            Start('A', 1);
+            throw std::runtime_error("broken");
+        });
     CentralDelay::Instance->SetDelay(0.0f, true, {}, [&] { Start('B', 1); });
     EXPECT_EQ(Frames(4), "p.pB.p.BA.");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("broken")));

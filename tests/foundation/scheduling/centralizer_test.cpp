@@ -1,13 +1,13 @@
 #include "foundation/scheduling/centralizer.h"
-#include "engine/core/time.h"
-#include "engine/scene/scene.h"
-#include "foundation/extensions/component_extensions.h"
-#include "foundation/scheduling/timed_item.h"
-#include "foundation/scheduling/timers.h"
 
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/extensions/component_extensions.h"
+#include "foundation/scheduling/timed_item.h"
+#include "foundation/scheduling/timers.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -78,7 +78,9 @@ TEST_F(DelayedWork, RepeatsAtItsGapWhileItsOwnerIsEnabled) {
 TEST_F(DelayedWork, ARepeatedActionMayAddAndRemoveOthers) {
     int inner = -1;
     const int outer = Centralizer::Add_Update(owner, [&] {
-        if (inner >= 0) { EXPECT_TRUE(Centralizer::Remove_Update(inner)); }
+        if (inner >= 0) {
+            EXPECT_TRUE(Centralizer::Remove_Update(inner));
+        }
         inner = Centralizer::Add_Update(owner, Note('i'));
     });
     EXPECT_NE(inner, outer);

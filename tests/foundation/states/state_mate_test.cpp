@@ -1,9 +1,9 @@
 #include "foundation/states/state_mate.h"
-#include "foundation/states/state_switch_controller.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/states/state_switch_controller.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -13,12 +13,14 @@ using testing::ElementsAre;
 enum class Light { Off = -1, Red, Green };
 
 constexpr auto EnumNames(Light) {
-    return std::to_array<EnumName<Light>>({{Light::Off, "Off"}, {Light::Red, "Red"}, {Light::Green, "Green"}});
+    return std::to_array<EnumName<Light>>(
+        {{Light::Off, "Off"}, {Light::Red, "Red"}, {Light::Green, "Green"}});
 }
 
 TEST(StateMate, SwitchesObjectsAndThenRunsExitTransitionAndEntry) {
     test::TestEngine game;
-    auto &red = engine::CreateObject("Red"), &both = engine::CreateObject("Both"), &gone = engine::CreateObject("Gone");
+    auto &red = engine::CreateObject("Red"), &both = engine::CreateObject("Both"),
+         &gone = engine::CreateObject("Gone");
     StateMate<Light> lights(Light::Red, /*enableDefinedTransitionOnly=*/true, /*loadEmpties=*/true);
     lights.AddStateWithEnableList(Light::Red, {red, both, gone});
     lights.AddStateWithEnableList(Light::Green, {both});

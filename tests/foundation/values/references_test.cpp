@@ -1,10 +1,10 @@
 #include "foundation/values/references.h"
-#include "foundation/values/scene_reference.h"
-#include "foundation/scheduling/scene_transition_controller.h"
 
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/scheduling/scene_transition_controller.h"
+#include "foundation/values/scene_reference.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -61,7 +61,8 @@ TEST(SceneTransition, FillsTheBarBeforeOpeningAndRunsOneAtATime) {
         EXPECT_EQ(engine::scenes::Active().Name(), "First");
         bar.push_back(value);
     };
-    SceneTransitionController::LoadScene("Second", onProgress, [&] { opened = engine::scenes::Active().Name(); }, 0.5f);
+    SceneTransitionController::LoadScene(
+        "Second", onProgress, [&] { opened = engine::scenes::Active().Name(); }, 0.5f);
     SceneTransitionController::LoadScene("First");
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("already running")));
     ASSERT_TRUE(FinishTransition(game));

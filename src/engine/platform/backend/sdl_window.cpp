@@ -60,10 +60,11 @@ void AskForOpenGlEs3() {
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
-    const bool known = code == ' ' || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9');
+    const bool known =
+        code == SDLK_INSERT || code == ' ' || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9');
     if (event.repeat || !known) return std::nullopt;
     return InputEvent{.type = event.state == SDL_PRESSED ? EventType::KeyDown : EventType::KeyUp,
-                      .key = static_cast<Key>(SDL_toupper(code))};
+                      .key = code == SDLK_INSERT ? Key::Insert : static_cast<Key>(SDL_toupper(code))};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/services/local_analytics.h"
 #include "foundation/scheduling/batched_update.h"
 #include "foundation/scheduling/central_delay.h"
+#include "modules/camera/virtual_camera_container.h"
 #include "modules/lifecycle/game_manager.h"
 #include "sdk/startup/vantor.h"
 
@@ -20,14 +21,14 @@ engine::Project MakeProject() {
     project.version = "1.0.0";
 
     project.startHooks = {
-        &BatchedUpdate::CreateSingletonReference,
-        &CentralDelay::CreateSingletonReference,
-        &Shared::GameManager::OnGameStart,
-        &VantorSDK::Vantor::InitialLoad,
+        &BatchedUpdate::CreateSingletonReference, &CentralDelay::CreateSingletonReference,
+        &Shared::GameManager::OnGameStart,        &VantorSDK::Vantor::InitialLoad,
+        &VirtualCameraContainer::OnGameStart,
     };
 
     project.resources.emplace(Shared::GameManager::kTemplateName, GameManagerTemplate());
     project.resources.emplace(VantorSDK::Vantor::kTemplateName, SdkTemplate());
+    project.resources.emplace(VirtualCameraContainer::kTemplateName, VirtualCameraContainerTemplate());
 
     for (const auto& [name, layer] : layers::kNames) project.layers.emplace(name, layer);
 

@@ -5,6 +5,7 @@
 #include "content/ui/widgets.h"
 #include "engine/scene/scene.h"
 #include "foundation/progress/level_loader.h"
+#include "modules/camera/virtual_camera_container.h"
 #include "modules/lifecycle/currency_data_manager.h"
 #include "modules/lifecycle/game_manager.h"
 #include "modules/lifecycle/level_data_manager.h"
@@ -97,6 +98,11 @@ engine::ObjectTemplate GameManagerTemplate() {
 
 engine::ObjectTemplate SdkTemplate() {
     return {std::string(VantorSDK::Vantor::kTemplateName), &FurnishSdk};
+}
+
+engine::ObjectTemplate VirtualCameraContainerTemplate() {
+    return {std::string(VirtualCameraContainer::kTemplateName),
+            [](engine::SceneObject& root) { root.Add<VirtualCameraContainer>(); }};
 }
 
 }  // namespace content

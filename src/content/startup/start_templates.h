@@ -7,5 +7,6 @@ namespace content {
 
 engine::ObjectTemplate GameManagerTemplate();
 engine::ObjectTemplate SdkTemplate();
+engine::ObjectTemplate VirtualCameraContainerTemplate();
 
 }  // namespace content

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// Keeps its object turned as the main camera is: a billboard.
+class HardLookAtCamera : public engine::Component {
+    void OnFrame() override;
+
+    engine::Ref<engine::Transform> _mainCameraTransformReference;
+};

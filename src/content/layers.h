@@ -18,6 +18,7 @@ inline constexpr int kRagdolls = 12;
 inline constexpr int kProjectiles = 13;
 inline constexpr int kDebris = 14;  ///< Parts that have fallen off.
 inline constexpr int kTriggers = 15;
+inline constexpr int kProps = 20;  ///< Harmless things to crash through.
 
 /// For code that asks for a layer by name.
 inline constexpr std::pair<std::string_view, int> kNames[] = {

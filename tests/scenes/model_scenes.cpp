@@ -181,6 +181,7 @@ void BuildFurniture() {
     Show(content::CrusherMesh({3, 2.2f, 2.2f}), {-3, 0, 24});
     for (int i = 0; i <= int(content::RoadSign::Jump); ++i) {
         Show(content::SignMesh(content::RoadSign(i)), {2.8f * float(i) - 7, 0, 29});
+        Show(content::SignPostMesh(), {2.8f * float(i) - 7, 0, 29});
     }
     Show(content::FinishArchMesh(14), {0, 0, 42});
 }

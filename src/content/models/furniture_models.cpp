@@ -70,8 +70,11 @@ Shape Glyph(std::vector<glm::vec2> outline, Color color) {
 
 Shape Signboard(Color border, Color ground, const Shape& picture) {
     const Shape board = Box({2.2f, 1.9f, 0.2f}, border, 0.08f) + Panel(1.86f, 1.56f, ground).At(0, 0, -0.11f);
-    return (board + picture.At(0, 0, -0.12f)).At(0, 3.05f, -0.15f) +
-           Cylinder(0.11f, 3.2f, kSteel, 6).Standing();
+    return (board + picture.At(0, 0, -0.12f)).At(0, 3.05f, -0.15f);
+}
+
+Shape SignPost() {
+    return Cylinder(0.11f, 3.2f, kSteel, 6).Standing();
 }
 
 std::array<std::shared_ptr<engine::Mesh>, kRoadSignCount> MakeSigns() {
@@ -197,6 +200,10 @@ std::shared_ptr<engine::Mesh> TrafficConeMesh() {
 
 std::shared_ptr<engine::Mesh> SignMesh(RoadSign sign) {
     return Cached<MakeSigns>().at(std::size_t(sign));
+}
+
+std::shared_ptr<engine::Mesh> SignPostMesh() {
+    return CachedMesh<SignPost>();
 }
 
 }  // namespace content

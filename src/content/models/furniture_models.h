@@ -53,7 +53,9 @@ std::shared_ptr<engine::Mesh> CrateMesh();
 std::shared_ptr<engine::Mesh> TrafficConeMesh();
 
 enum class RoadSign { BendLeft, BendRight, Danger, Bump, Water, Jump };
-/// A board 2.2 across on a post, 4 tall in all.
+/// A board 2.2 by 1.9, where it hangs on its post: from 2.1 up.
 std::shared_ptr<engine::Mesh> SignMesh(RoadSign sign);
+/// 3.2 tall.
+std::shared_ptr<engine::Mesh> SignPostMesh();
 
 }  // namespace content

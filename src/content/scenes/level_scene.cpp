@@ -4,6 +4,7 @@
 
 #include "content/hud/level_hud.h"
 #include "content/levels/course.h"
+#include "content/levels/props.h"
 #include "engine/camera/camera.h"
 
 namespace content {
@@ -15,6 +16,7 @@ std::string LevelSceneName(int number) {
 void BuildLevelScene(int /*number*/, const LevelPlan& plan) {
     const Track track(plan);
     BuildCourse(plan, track);
+    AddProps(plan, track);
     auto& camera = engine::CreateObject("Camera").Add<engine::Camera>();
     AddLevelHud(camera);
 }

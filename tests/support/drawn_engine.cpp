@@ -10,19 +10,19 @@ namespace {
 
 bool hasOpenedWindow = false;
 
-std::shared_ptr<engine::Window> OpenOffscreen(engine::WindowOptions options) {
-    hasOpenedWindow = true;
-    options.offscreen = true;
-    options.vsync = false;
-    return std::make_shared<engine::Window>(options);
-}
-
 engine::EngineSettings ShownOn(std::shared_ptr<engine::Window> window, engine::EngineSettings settings) {
     settings.display = std::move(window);
     return settings;
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Window> OpenOffscreen(engine::WindowOptions options) {
+    hasOpenedWindow = true;
+    options.offscreen = true;
+    options.vsync = false;
+    return std::make_shared<engine::Window>(options);
+}
 
 DrawnEngine::DrawnEngine(engine::EngineSettings settings, engine::WindowOptions options)
     : DrawnEngine(settings, OpenOffscreen(std::move(options))) {}

@@ -9,6 +9,9 @@
 
 namespace test {
 
+/// A window that needs no display. Opening one excuses the test from the leak check.
+std::shared_ptr<engine::Window> OpenOffscreen(engine::WindowOptions options = {});
+
 /// A test engine that draws every frame into an offscreen window, by default at a quarter of the logical
 /// size.
 class DrawnEngine : public TestEngine {

@@ -32,9 +32,8 @@ TEST(Letterbox, MapsThePicturesCornersToThoseOfTheLogicalScreen) {
 
 TEST(Window, ATerminationSignalQuitsTheGame) {
     const test::TemporaryFolder data;
-    EngineSettings settings{.dataFolder = data.Path()};
-    OpenWindow({.offscreen = true}, settings);
-    Engine game(std::move(settings));
+    const auto window = test::OpenOffscreen();
+    Engine game({.dataFolder = data.Path(), .input = window, .display = window});
     game.Start();
     game.RunFrame();
     EXPECT_FALSE(game.HasQuit());

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The keys that development aids listen to. Letters and digits are their upper-case characters.
-enum class Key : char { Insert = 1, Space = ' ', A = 'A', D = 'D', J = 'J', S = 'S', W = 'W' };
+enum class Key : char { Insert = 1, Space = ' ', A = 'A', D = 'D', J = 'J', P = 'P', S = 'S', W = 'W' };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 

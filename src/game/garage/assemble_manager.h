@@ -1,0 +1,85 @@
+#pragma once
+
+#include "game/garage/block.h"
+#include "game/garage/cockpit.h"
+#include "game/garage/grid.h"
+#include "game/garage/weapon.h"
+#include "game/garage/wheel.h"
+
+class AssembleCanvas;
+class AssembleHandler;
+class DataHandler;
+class DisassembleHandler;
+class DragHandler;
+class SavedCarBuilder;
+class Target;
+class TargetHandler;
+
+namespace engine {
+class Canvas;
+}
+
+/// The vehicle as it is built: its grid and its parts. The handlers that change them are on the same object.
+/// The saved vehicle is rebuilt in its first frame, which comes before that of ordinary components.
+class AssembleManager final : public engine::Component {
+public:
+    static inline engine::Ref<AssembleManager> Instance;
+
+    engine::Ref<engine::Canvas> inputCanvas;  ///< The race's; disabled until the launch.
+    engine::Ref<AssembleCanvas> assembleCanvas;
+    engine::Ref<engine::RigidBody> carRB;
+    engine::Ref<engine::Transform> carBody;  ///< Holds all but the wheels. It stands at the world's origin.
+    engine::Ref<engine::Transform> carWheels;
+    engine::Ref<engine::ParticleSystem> cockpitParticle;  ///< Played at an upgrade.
+
+    Grid cells;
+    CellSet validCells;  ///< Connected to the cockpit at the last validation.
+    CellSet invalidCells;
+    engine::Ref<Cockpit> cockpit;
+    engine::Refs<Block> blocks;  ///< In the order of fitting, like the wheels and weapons.
+    engine::Refs<Wheel> wheels;
+    engine::Refs<Weapon> weapons;
+    engine::Refs<Target> targets;  ///< The markers now shown.
+    bool saveCarCreated = false;   ///< Whether the saved vehicle has been rebuilt.
+    int cockpitCapacity = 1;
+
+    engine::Ref<DragHandler> dragHandler;
+    engine::Ref<DataHandler> dataHandler;
+    engine::Ref<TargetHandler> targetHandler;
+    engine::Ref<SavedCarBuilder> savedCarBuilder;
+    engine::Ref<AssembleHandler> assembleHandler;
+    engine::Ref<DisassembleHandler> disassembleHandler;
+
+    /// The cockpit and blocks count their length, all else 1.
+    int PartCount() const { return partCount; }
+    /// Also brings the counter, the drive force and the health pool up to date.
+    void SetPartCount(int count);
+    /// Goes by ID alone, so the cockpit that shares the glider's counts as one.
+    int GliderCount() const;
+    int BoatWheelCount() const;
+    /// Takes the capacity from the cockpit.
+    void SetCockpitCapacity();
+    /// Fills `validCells` and `invalidCells`.
+    void Validate(const CellSet& ignore = {});
+
+    /// Fits the part at the marker, and hides the markers.
+    void AddToCar(Part& part, const Target& target);
+    /// Puts a picked-up part back where it was, and hides the markers.
+    void ReturnToCar(Part& part);
+    /// Takes the part off the grid. What is still fitted to a block's cells goes back to the inventory.
+    void Remove(Part& part);
+    /// After a block has been moved or removed, sends what it cut off back to the inventory.
+    void ValidateCell(const Part& part);
+
+    /// Shows where the part may go, or that the vehicle is full.
+    void ShowTarget(Part& part);
+    void HideTarget(const Part& part);
+
+protected:
+    int ExecutionOrder() const override { return -100; }
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    int partCount = 0;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/event.h"
+#include "engine/scene/scene_object.h"
+#include "foundation/helpers/value_types.h"
+
+class AssembleManager;
+class BaseRotator;
+class Part;
+class Slot;
+
+namespace engine {
+class Camera;
+class Canvas;
+}  // namespace engine
+
+/// Lets the pointer carry parts between the shop and the vehicle. The layout is saved at every drop.
+class DragHandler final : public engine::Component {
+public:
+    /// Once this preference exists, fitted parts may go back to the inventory whatever the level.
+    static constexpr std::string_view kInventoryReturnKey = "inventory_return";
+    static constexpr engine::LayerMask kMarkerMask{64};
+    static constexpr engine::LayerMask kPartMask{256};
+    /// The shop's share of the screen's height, from the bottom.
+    static constexpr float kInventoryShare = 0.34f;
+
+    /// Pixels by which a part floats above the finger. It is given for a screen 2400 high, and scaled to the
+    /// real one in the first frame.
+    float customizationOffset = 140.0f;
+    /// World units by which a part floats before the canvas, so that the shop does not cut through it.
+    float canvasClearance = 0.0f;
+
+    engine::BindableEvent<> onPickedUp;
+    engine::BindableEvent<Part&> onDropped;  ///< The part is `assembled` unless it went to the inventory.
+
+    engine::Ref<engine::Transform> selectedTarget;  ///< The marker under the dragged part.
+    engine::Ref<Part> selectedPart;
+    bool enableDisassemble = true;  ///< Whether fitted parts can be picked up.
+    bool enableInventoryReturn = false;
+
+    /// Starts to drag a new part out of the slot.
+    void OnSlotSelected(Slot& slot);
+    /// Where in the world the dragged part floats.
+    glm::vec3 MouseCanvasPosition() const;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+private:
+    glm::vec2 RaisedPointer() const;
+    bool IsAboveInventory() const;
+    void Select(Part& part);
+    void Carry();
+    void GetTarget();
+    void GetAssembledPart();
+    void OnDragEnd();
+    void Assemble();
+    void ReAssemble();
+    void ReturnToInventory();
+
+    engine::Ref<AssembleManager> am;
+    engine::Ref<engine::Canvas> assembleCanvas;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<BaseRotator> rotator;
+    Xform selectedTransform;  ///< Where a fitted part was picked up.
+    float inventoryHeight = 0.0f;
+};

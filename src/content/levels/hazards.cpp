@@ -23,6 +23,7 @@ constexpr float kSecondsBetweenBites = 0.2f;
 
 void HurtOnImpact(engine::SceneObject& object, float damage) {
     auto profile = std::make_shared<DamagePhysicsProfile>();
+    profile->name = object.name;
     profile->baseDamage = damage;
     profile->damageCurve = engine::Curve::Linear();
     profile->damageCooldown = 0.6f;
@@ -89,7 +90,8 @@ void AddSweeper(const PieceSite& site) {
 void AddCrusher(const PieceSite& site) {
     constexpr glm::vec3 kSize(4.0f, 2.4f, 2.4f);
     const float reach = site.Size(glm::vec3(14.0f)).x;
-    engine::AddMesh(site.Add("Crusher rail", layers::kDefault), CrusherRailMesh(reach, kSize.z)).castsShadows = false;
+    engine::AddMesh(site.Add("Crusher rail", layers::kDefault), CrusherRailMesh(reach, kSize.z))
+        .castsShadows = false;
 
     engine::SceneObject& crusher = site.Add("Crusher", layers::kHazards);
     engine::AddMesh(crusher, CrusherMesh(kSize));
@@ -103,10 +105,12 @@ void AddDamageZone(const PieceSite& site) {
     const glm::vec3 size = site.Size({8.0f, 0.6f, 16.0f});
     engine::SceneObject& zone = site.Add("Damage zone", layers::kTriggers);
     zone.tag = "DamageZone";
-    engine::AddMesh(zone, site.Draped(DamagePatchMesh(size.x, size.z), zone.GetTransform())).castsShadows = false;
+    engine::AddMesh(zone, site.Draped(DamagePatchMesh(size.x, size.z), zone.GetTransform())).castsShadows =
+        false;
     AddStandingBox(zone, size).SetTrigger(true);
 
     auto profile = std::make_shared<DamagePhysicsProfile>();
+    profile->name = zone.name;
     profile->baseDamage = kZoneDamage;
     profile->damageCurve = engine::Curve::Linear(0.6f, 1.0f);
     profile->damageCooldown = kSecondsBetweenBites;

@@ -22,7 +22,8 @@ struct PieceSite {
     engine::SceneObject& Add(std::string name, int layer, float right = 0.0f, float ahead = 0.0f) const;
 
     /// Lays a flat mesh, made for a level floor, over the bends and slopes of the road.
-    std::shared_ptr<engine::Mesh> Draped(std::shared_ptr<engine::Mesh> mesh, const engine::Transform& holder) const;
+    std::shared_ptr<engine::Mesh> Draped(std::shared_ptr<engine::Mesh> mesh,
+                                         const engine::Transform& holder) const;
 };
 
 /// A box collider that stands on the object's origin.

@@ -4,6 +4,7 @@
 #include "content/levels/hazards.h"
 #include "content/models/furniture_models.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/garage/wheel.h"
 #include "game/race/bump_identifier.h"
 #include "game/race/finish_line.h"
 #include "game/race/speed_block.h"

@@ -43,7 +43,7 @@ void Grid::Remove(glm::ivec2 location) {
 }
 
 CellSet::CellSet(std::initializer_list<glm::ivec2> initial) {
-    for (const glm::ivec2 location : initial) Add(location);
+    for (const glm::ivec2& location : initial) Add(location);
 }
 
 bool CellSet::Contains(glm::ivec2 location) const {
@@ -65,7 +65,7 @@ Validation::Connectivity Validation::ValidateParts(const Grid& cells, const Cell
     Connectivity result{.connected = {kCockpitCell}};
     // The set grows as it is walked, and so serves as the queue.
     for (int i = 0; i < result.connected.Count(); ++i) {
-        for (const glm::ivec2 offset : Directions::x1) {
+        for (const glm::ivec2& offset : Directions::x1) {
             const glm::ivec2 neighbour = result.connected[i] + offset;
             if (cells.Contains(neighbour) && !ignore.Contains(neighbour)) result.connected.Add(neighbour);
         }

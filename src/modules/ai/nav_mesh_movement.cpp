@@ -15,14 +15,16 @@ constexpr float kArrivalMargin = 0.1f;
 
 glm::vec3 NavMeshAgentMethodExtension::MoveOnValidArea(engine::NavAgent& agent, glm::vec3 position,
                                                        float tolerance, int areaMask) {
-    const auto point = agent.IsEnabled() ? engine::NearestNavPoint(position, tolerance, areaMask) : std::nullopt;
+    const auto point =
+        agent.IsEnabled() ? engine::NearestNavPoint(position, tolerance, areaMask) : std::nullopt;
     if (!point) return agent.GetTransform().Position();
     agent.SetDestination(*point);
     return *point;
 }
 
-glm::vec3 NavMeshAgentMethodExtension::MoveOnValidArea(engine::NavAgent& agent, const engine::Transform& target,
-                                                       float tolerance, int areaMask) {
+glm::vec3 NavMeshAgentMethodExtension::MoveOnValidArea(engine::NavAgent& agent,
+                                                       const engine::Transform& target, float tolerance,
+                                                       int areaMask) {
     return MoveOnValidArea(agent, target.Position(), tolerance, areaMask);
 }
 

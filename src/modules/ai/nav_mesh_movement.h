@@ -33,7 +33,8 @@ public:
                 engine::Listener<> onReached = {});
     /// Ignored while the agent is disabled. Within twice the stopping distance, `onReaching` hears every
     /// frame a number that rises to 1.
-    void MoveTo(glm::vec3 position, engine::Listener<float> onReaching = {}, engine::Listener<> onReached = {});
+    void MoveTo(glm::vec3 position, engine::Listener<float> onReaching = {},
+                engine::Listener<> onReached = {});
     void SetRotationStatus(bool rotating) { _isRotating = rotating; }
     /// The agent still walks to its last destination, at most a unit ahead.
     void Stop() { _isMoving = false; }

@@ -19,8 +19,8 @@ void StrafingEnemy::OnPhysicsStep() {
     if (!m_isSpawned) return;
     const glm::vec3 position = GetTransform().Position();
     if (!m_hasDetectedPlayer) {
-        m_hasDetectedPlayer =
-            Finds(m_playerLayerMask, position, m_playerCollisionCheckOffset, m_playerCollisionCheckHalfExtents);
+        m_hasDetectedPlayer = Finds(m_playerLayerMask, position, m_playerCollisionCheckOffset,
+                                    m_playerCollisionCheckHalfExtents);
     }
     if (!m_hasDetectedPlayer) return;
 
@@ -51,7 +51,8 @@ bool StrafingEnemy::IsLaneFree(int lane) const {
 void StrafingEnemy::ChooseLane() {
     if (m_targetLaneIndex < 0) {
         const auto gap = [x = GetTransform().Position().x](float laneX) { return std::abs(laneX - x); };
-        m_targetLaneIndex = int(std::ranges::min_element(m_lanePositionsX, {}, gap) - m_lanePositionsX.begin());
+        m_targetLaneIndex =
+            int(std::ranges::min_element(m_lanePositionsX, {}, gap) - m_lanePositionsX.begin());
     }
     if (IsLaneFree(m_targetLaneIndex)) return;
 

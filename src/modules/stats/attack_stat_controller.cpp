@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "modules/stats/health_stat_controller.h"
 #include "engine/scene/scene_object.h"
+#include "modules/stats/health_stat_controller.h"
 
 void AttackStatController::Damage(engine::Collider& other, float timeScale) {
     if (!_isAbleToDamage || !_attackLayer.Contains(other.Owner().Layer())) return;

@@ -37,7 +37,8 @@ void HealthStatController::OnAnimatedInterpolatedStatValue(float, float current,
 }
 
 void HealthStatController::ShowNumber(float value) const {
-    if (_healthText) _healthText->text = engine::ToText(value, engine::Format("F{0}", _fractionToBeDisplayed));
+    if (_healthText)
+        _healthText->text = engine::ToText(value, engine::Format("F{0}", _fractionToBeDisplayed));
 }
 
 void HealthStatController::ShowFraction(float fraction) const {

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::Image> _healthBar;
     engine::Ref<engine::Label> _healthText;
     bool _isImmunityOnHitEnabled = false;
-    float _durationForImmunity = 1.0f;  ///< Game seconds, from when a loss has finished.
+    float _durationForImmunity = 1.0f;                   ///< Game seconds, from when a loss has finished.
     engine::Ref<engine::SceneObject> _destroyingObject;  ///< Destroyed at zero.
 
     /// The progress of the immunity, from 0 to 1.

@@ -40,9 +40,10 @@ engine::Routine StatController::ControllerForStatChangeAnimation() {
     do {
         while (walking != _targetedStatValue) {
             const float delta = engine::time::Delta();
-            walking = _stateChangeAnimationSpeed > 0.0f
-                          ? engine::MoveTowards(walking, _targetedStatValue, _stateChangeAnimationSpeed * delta)
-                          : _targetedStatValue;
+            walking =
+                _stateChangeAnimationSpeed > 0.0f
+                    ? engine::MoveTowards(walking, _targetedStatValue, _stateChangeAnimationSpeed * delta)
+                    : _targetedStatValue;
             _currentStatValue = walking;
             Report(OnPassingAnimatedStatValue, OnPassingdInterpolatedAnimatedValue);
             co_await engine::Seconds(delta);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/format.h"
+#include "foundation/helpers/string_operation.h"
 
 FormatError::FormatError(std::string_view expected, std::string_view text)
     : std::runtime_error(fmt::format("\"{}\" is not {}", text, expected)) {}
@@ -17,6 +18,13 @@ double ParseDouble(std::string_view text) {
 std::int64_t ParseInteger(std::string_view text) {
     if (const auto number = engine::ParseInt64(text)) return *number;
     throw FormatError("a whole number", text);
+}
+
+std::optional<bool> TryParseBool(std::string_view text) {
+    for (const bool flag : {true, false}) {
+        if (StringOperation::IsSameStringCaseInsensitive(text, engine::ToText(flag), true)) return flag;
+    }
+    return std::nullopt;
 }
 
 }  // namespace NumberText

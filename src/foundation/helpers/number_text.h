@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 /// A text is not in the form that its reader expects.
 class FormatError : public std::runtime_error {
 public:
+    explicit FormatError(const std::string& message) : std::runtime_error(message) {}
     FormatError(std::string_view expected, std::string_view text);
 };
 
@@ -15,5 +18,8 @@ namespace NumberText {
 
 double ParseDouble(std::string_view text);
 std::int64_t ParseInteger(std::string_view text);
+
+/// "true" or "false" in any case, with spaces at will; otherwise nothing.
+std::optional<bool> TryParseBool(std::string_view text);
 
 }  // namespace NumberText

@@ -23,6 +23,7 @@ public:
 
     void SetVerboseLogging(bool verbose) override;
     void Initialize(const std::string& key) override;
+    void SetUserConsent(bool consent) override { calls.emplace_back(consent ? "consent" : "no consent"); }
     void ShowDebugger() override;
     void Load(engine::AdFormat format, const std::string& unit) override;
     bool IsReady(engine::AdFormat, const std::string&) const override { return hasAd; }

@@ -1,5 +1,6 @@
 #include "content/hud/result_cards.h"
 
+#include "content/ui/dialog.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/widgets.h"
 #include "game/flow/result_panels.h"
@@ -9,7 +10,6 @@ namespace {
 
 constexpr float kCardWidth = 1020.0f;
 constexpr glm::vec2 kButtonSize{640, 190};
-constexpr engine::Color kRowColor = engine::Color::Hex(0xF3E4C4);
 
 /// Keeps one image as full as another.
 class FillFollower : public engine::Component {
@@ -29,15 +29,10 @@ engine::SceneObject& AddHiddenScreen(engine::SceneObject& canvas, std::string na
     return screen;
 }
 
-/// A card with a ribbon across its top edge.
 engine::SceneObject& AddCard(engine::SceneObject& screen, float top, float height, std::string title,
                              engine::Color ribbonColor) {
-    auto& card =
-        AddPanel(screen, "Card", {{0, top - height / 2}, {{kCardWidth, height}}}, theme::kCard).Owner();
-    auto& ribbon =
-        AddPanel(card, "Ribbon", {{0, -20}, {{kCardWidth + 110, 210}}, anchor::kTop}, ribbonColor).Owner();
-    AddLabel(ribbon, std::move(title), {{0, 4}, {{kCardWidth, 170}}}, {.size = theme::kTitleSize});
-    return card;
+    return AddRibbonCard(screen, {{0, top - height / 2}, {{kCardWidth, height}}}, std::move(title),
+                         ribbonColor);
 }
 
 /// Returns the label of the amount. `depth` is measured from the card's top.

@@ -2,6 +2,7 @@
 
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/level_scene.h"
+#include "content/startup/sdk_dialogs.h"
 #include "content/ui/widgets.h"
 #include "engine/scene/scene.h"
 #include "foundation/progress/level_loader.h"
@@ -9,11 +10,13 @@
 #include "modules/lifecycle/currency_data_manager.h"
 #include "modules/lifecycle/game_manager.h"
 #include "modules/lifecycle/level_data_manager.h"
+#include "sdk/ab/ab_man.h"
 #include "sdk/ads/max_man.h"
 #include "sdk/analytics/analytics_assistant.h"
 #include "sdk/analytics/face_book_man.h"
 #include "sdk/analytics/game_analytics_man.h"
 #include "sdk/analytics/idle_modules.h"
+#include "sdk/consent/gdpr_man.h"
 #include "sdk/startup/vantor.h"
 
 namespace content {
@@ -82,6 +85,11 @@ void FurnishSdk(engine::SceneObject& root) {
     root.AddChild("Analytics").Add<VantorSDK::GameAnalyticsMan>();
     root.AddChild("Analytics assistant").Add<VantorSDK::AnalyticsAssistant>();
     root.AddChild("Social").Add<VantorSDK::FaceBookMan>();
+    root.AddChild("Experiments").Add<VantorSDK::ABMan>();
+
+    auto& consent = root.AddChild("Consent").Add<VantorSDK::GDPRMan>();
+    consent.gdprTemplate = ConsentTemplate();
+    consent.gameName = "Rattletrap";
 
     engine::SceneObject& idle = root.AddChild("Idle services");
     idle.Add<VantorSDK::AdjustMan>().appToken = PlaceholderId("house-token");

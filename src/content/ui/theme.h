@@ -38,6 +38,7 @@ inline constexpr float kSmallTextSize = 44.0f;
 namespace content::order {
 
 inline constexpr int kHud = 100;
+inline constexpr int kDialog = 800;
 inline constexpr int kBanner = 900;
 inline constexpr int kAdCard = 1000;
 

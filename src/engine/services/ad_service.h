@@ -35,6 +35,8 @@ public:
 
     virtual void SetVerboseLogging(bool verbose) = 0;
     virtual void Initialize(const std::string& key) = 0;
+    /// Whether the player lets their data choose the ads.
+    virtual void SetUserConsent(bool consent) = 0;
     /// Tells a developer which ad units are set up.
     virtual void ShowDebugger() = 0;
 

@@ -27,6 +27,8 @@ public:
 
     void SetVerboseLogging(bool on) override { verbose = on; }
     void Initialize(const std::string& key) override;
+    /// Everybody sees the same house ads.
+    void SetUserConsent(bool /*consent*/) override {}
     void ShowDebugger() override;
 
     void Load(AdFormat format, const std::string& unit) override;

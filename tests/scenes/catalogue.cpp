@@ -4,6 +4,7 @@
 
 #include "scenes/course_tour.h"
 #include "scenes/flow_scenes.h"
+#include "scenes/framework_scenes.h"
 #include "scenes/interface_scenes.h"
 #include "scenes/model_scenes.h"
 #include "scenes/render_scenes.h"
@@ -22,6 +23,9 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"success", SuccessScene},
         {"failure", FailureScene},
         {"ad", AdScene},
+        {"framework-flow", FrameworkFlowScene},
+        {"ab-panel", ABPanelScene},
+        {"consent", ConsentScene},
         {"cockpits", CockpitsScene},
         {"parts", PartsScene},
         {"workshop", WorkshopScene},

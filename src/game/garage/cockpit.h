@@ -1,14 +1,9 @@
 #pragma once
 
-#include "game/garage/part.h"
-
-class CarController;
-class HealthBlock;
+#include "game/garage/body_part.h"
 
 /// The core of the vehicle, at cell (0, 0).
-class Cockpit final : public Part {
+class Cockpit final : public BodyPart {
 public:
     int capacity = 0;  ///< The part count below which more can be fitted. Its own length counts.
-    engine::Ref<CarController> carController;
-    engine::Ref<HealthBlock> healthBlock;
 };

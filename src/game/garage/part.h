@@ -37,6 +37,12 @@ public:
     bool isKnockedOff = false;
 
     bool Is(PartType kind, int id) const { return type == kind && ID == id; }
+
+    /// Takes the part off the vehicle in a race, and leaves it to tumble along the road.
+    void KnockOffPArt();
+
+protected:
+    virtual void OnPartKnockedOff() {}
 };
 
 /// The parts that have rules of their own.

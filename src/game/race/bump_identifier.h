@@ -3,9 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/static.h"
-#include "engine/scene/component.h"
-
-enum class WheelLevel;
+#include "game/garage/wheel.h"
 
 /// Says which wheels can climb the collider on its object, which is tagged "Bump".
 class BumpIdentifier : public engine::Component {
@@ -13,7 +11,7 @@ public:
     /// Every bump that exists now.
     static inline engine::Static<std::unordered_map<engine::Ref<engine::Collider>, WheelLevel>> bumps;
 
-    WheelLevel minimumWheelLevel{};  ///< Read once, at creation.
+    WheelLevel minimumWheelLevel = WheelLevel::Basic;  ///< Read once, at creation.
 
 protected:
     void OnCreate() override;

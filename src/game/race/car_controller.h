@@ -21,6 +21,9 @@ class Wheel;
 /// angle between the vehicle and the track. It starts disabled, and the launch enables it.
 class CarController : public engine::Component {
 public:
+    /// The down force for each unit of `SpeedBlockMaster::GetVerticalForce`.
+    static constexpr float kDownForceScale = 1500.0f;
+
     static inline engine::Ref<CarController> Instance;
 
     engine::Ref<engine::Transform> root;  ///< The child that holds all parts. Recentring moves it.

@@ -40,8 +40,7 @@ public:
     float CentralDamage(float speedMag, HealthBlockMaster& hpMaster);
 
 private:
-    bool HasProfile() const;
-    /// Starts the cooldown, unless it is running.
+    /// Whether the hazard can hurt now. If so, its cooldown starts.
     bool TryStrike();
 
     std::optional<QTimer> qtimer;

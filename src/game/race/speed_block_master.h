@@ -42,7 +42,7 @@ public:
 
 private:
     void OnPhysicsStep() override;
-    void Include(const SpeedBlock& block);
+    void Include(const engine::Component& part);
 
     engine::Refs<SpeedBlock> blocksInWater;
     int gliderCount = 0;

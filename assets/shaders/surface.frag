@@ -31,13 +31,41 @@ vec4 Rippled(vec4 color) {
     return mix(vec4(color.rgb * (1.0 + 0.04 * swell), color.a), vec4(horizon.rgb * 0.5 + 0.5, 1.0), crest * 0.4);
 }
 
+#if defined(PAINTED)
+uniform sampler2D coats[2];  // The paint map and its mask.
+uniform vec4 paintColorAndHint;
+in vec4 bare;
+in vec4 paintAndMaskUv;
+
+vec4 Coated(vec4 base) {
+    vec2 mapPoint = paintAndMaskUv.xy;
+    vec4 paint = texture(coats[0], mapPoint) * float(mapPoint == clamp(mapPoint, 0.0, 1.0));
+    float thickness = mix(paint.r * paintColorAndHint.a, 1.0, paint.b) * texture(coats[1], paintAndMaskUv.zw).a;
+    return mix(base * bare, vec4(paintColorAndHint.rgb, 1.0), thickness);
+}
+#elif defined(OUTLINED)
+uniform sampler2D coats[3];
+
+vec4 Over(vec4 below, vec4 above) {
+    return mix(below, vec4(above.rgb, 1.0), above.a);
+}
+
+vec4 Coated(vec4 base) {
+    return Over(Over(Over(base, texture(coats[0], mapUv)), texture(coats[1], mapUv)), texture(coats[2], mapUv));
+}
+#else
+vec4 Coated(vec4 base) {
+    return base;
+}
+#endif
+
 void main() {
     vec4 color = shaded;
 #ifdef SHADOWED
     color.rgb -= sunlit * Shadow();
 #endif
 #ifdef TEXTURED
-    color = color * texture(baseMap, mapUv) + vec4(glow, 0.0);
+    color = color * Coated(texture(baseMap, mapUv)) + vec4(glow, 0.0);
 #endif
 #ifdef WATER
     color = Rippled(color);

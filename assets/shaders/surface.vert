@@ -19,6 +19,12 @@ out vec4 shadowPoint;  // Its place in the shadow map, and how far the shadows h
 out float fog;
 out vec2 groundPoint;
 
+#ifdef PAINTED
+uniform vec4 paintPlacement;  // The anchor, and the scaled cosine and sine of the turn.
+out vec4 bare;                // The colour under the paint, which must not tint it.
+out vec4 paintAndMaskUv;
+#endif
+
 // Texels by which a point is lifted off its surface before it is looked up in the shadow map.
 const float kShadowLift = 1.2;
 
@@ -35,6 +41,13 @@ void main() {
     shaded = color * tint;
     sunlit = vec3(0.0);
     glow = emissionAndGloss.rgb;
+
+#ifdef PAINTED
+    bare = shaded;
+    shaded = vec4(1.0);
+    mat2 turn = mat2(paintPlacement.zw, -paintPlacement.w, paintPlacement.z);
+    paintAndMaskUv = vec4(turn * (uv - paintPlacement.xy - 0.5) + 0.5, uv);
+#endif
 
 #ifdef LIT
     vec3 facing = normalize(normalToWorld * normal);

@@ -24,6 +24,8 @@ std::string_view ShaderName(Shader shader) {
         case Shader::Damage: return "Damage";
         case Shader::Scrolling: return "Scrolling";
         case Shader::Water: return "Water";
+        case Shader::Paint: return "Paint";
+        case Shader::Outlined: return "Outlined";
     }
     return {};
 }

@@ -20,6 +20,8 @@ enum class Shader {
     Damage,     ///< Lit; darkens as the health ratio falls, and flashes after the last damage time.
     Scrolling,  ///< Lit; the base map runs along v.
     Water,      ///< Lit, with ripples that move over the world's x and z.
+    Paint,      ///< Lit, under a coat of paint that is as thick as the paint map is blue.
+    Outlined,   ///< Lit, with up to three outline pictures laid over the base map.
 };
 
 std::string_view ShaderName(Shader shader);
@@ -32,6 +34,20 @@ inline constexpr std::string_view kEmissionColor = "_EmissionColor";
 inline constexpr std::string_view kHealthRatio = "_HPRatio";            ///< From 0 to 1; 1 when not set.
 inline constexpr std::string_view kLastDamageTime = "_LastDamageTime";  ///< Game seconds.
 inline constexpr std::string_view kScrollSpeed = "_Speed";              ///< Base maps per game second.
+
+/// Red marks where paint is wanted, and blue how much there is.
+inline constexpr std::string_view kPaintMap = "_PaintTex";
+inline constexpr std::string_view kPaintMask = "_MaskTex";  ///< Paint shows only where this is opaque.
+inline constexpr std::string_view kPaintColor = "_PaintColor";
+inline constexpr std::string_view kPaintMode = "_PaintMode";  ///< At 1, where paint is wanted shows faintly.
+// Where the paint map lies on the surface, measured from the middle of both.
+inline constexpr std::string_view kPaintAnchorX = "_AnchorX";
+inline constexpr std::string_view kPaintAnchorY = "_AnchorY";
+inline constexpr std::string_view kPaintScaling = "_Scaling";  ///< 2 halves its size; 1 when not set.
+inline constexpr std::string_view kPaintRotation = "_TexRot";  ///< Whole turns.
+
+/// From the lowest to the topmost.
+inline constexpr std::string_view kOutlines[] = {"_Outline1", "_Outline2", "_Outline3"};
 }  // namespace property
 
 enum class Blend {

@@ -110,6 +110,8 @@ Program::Program(std::string_view name, const std::string& defines) : program(gl
     Use();
     glUniform1i(Uniform("baseMap"), kBaseMapUnit);
     glUniform1i(Uniform("shadowMap"), kShadowMapUnit);
+    constexpr GLint kCoatUnits[] = {kFirstCoatUnit, kFirstCoatUnit + 1, kFirstCoatUnit + 2};
+    glUniform1iv(Uniform("coats"), std::size(kCoatUnits), kCoatUnits);
     const GLuint block = glGetUniformBlockIndex(program, "View");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, kViewBlock);
 }

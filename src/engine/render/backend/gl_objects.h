@@ -34,7 +34,7 @@ using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Where the shaders expect their inputs.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor };
-enum TextureUnit : GLint { kBaseMapUnit, kShadowMapUnit };
+enum TextureUnit : GLint { kBaseMapUnit, kShadowMapUnit, kFirstCoatUnit };
 inline constexpr GLuint kViewBlock = 0;
 
 inline glm::vec4 ToVector(Color color) {

@@ -15,7 +15,7 @@ class GpuAssets {
 public:
     /// A mesh that is not well formed logs an error, once, and is not drawn.
     void Draw(const std::shared_ptr<const Mesh>& mesh, int section);
-    /// Makes the texture the base map.
+    /// Binds the texture to the active unit, which is normally that of the base map.
     void Bind(const std::shared_ptr<const Texture>& texture);
 
     /// Whether the texture has a portrait that has yet to be rendered.

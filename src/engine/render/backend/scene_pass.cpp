@@ -15,12 +15,13 @@ namespace engine {
 namespace {
 
 /// What a variant of the surface shader does. A pixel pays only for what its item needs.
-enum Feature : unsigned { kLit, kTextured, kShadowed, kFogged, kBlended, kWater, kFeatureCount };
-constexpr const char* kFeatureNames[] = {"LIT", "TEXTURED", "SHADOWED", "FOGGED", "BLENDED", "WATER"};
+enum Feature : unsigned { kLit, kTextured, kShadowed, kFogged, kBlended, kWater, kPainted, kOutlined, kFeatureCount };
+constexpr const char* kFeatureNames[] = {"LIT", "TEXTURED", "SHADOWED", "FOGGED", "BLENDED", "WATER", "PAINTED", "OUTLINED"};
 
 constexpr Color kWreckedTint{0.38f, 0.33f, 0.33f};
 constexpr Color kHitFlash{0.85f, 0.7f, 0.6f};
 constexpr float kHitFlashSeconds = 0.22f;
+constexpr float kPaintHintOpacity = 0.25f;
 
 /// Pushes casters away from the sun, by their slope and by steps of depth, so that none shadows itself.
 constexpr float kShadowSlopeBias = 1.5f;
@@ -31,7 +32,8 @@ unsigned FeaturesOf(const DrawItem& item, bool textured) {
     const bool lit = material.shader != Shader::Unlit;
     return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed |
            item.fogged << kFogged | (material.blend != Blend::Opaque) << kBlended |
-           (material.shader == Shader::Water) << kWater;
+           (material.shader == Shader::Water) << kWater | (material.shader == Shader::Paint) << kPainted |
+ (material.shader == Shader::Outlined) << kOutlined;
 }
 
 struct Shading {
@@ -114,7 +116,9 @@ void ScenePass::DrawSky() {
 
 void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
     const Material& material = *item.material;
-    const std::shared_ptr<const Texture> baseMap = material.BaseMap();
+    const bool coated = material.shader == Shader::Paint || material.shader == Shader::Outlined;
+    std::shared_ptr<const Texture> baseMap = material.BaseMap();
+    if (coated && !baseMap) baseMap = white;
     if (baseMap) assets.Bind(baseMap);
 
     const ItemProgram& program = SurfaceProgram(FeaturesOf(item, baseMap != nullptr));
@@ -125,7 +129,37 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
     glUniform4f(program.emissionAndGloss, emission.r, emission.g, emission.b, material.gloss);
     glUniform4f(program.uvTransform, material.tiling.x, material.tiling.y, 0.0f, scroll);
     glUniform1f(program.coverage, material.blend == Blend::Additive ? 0.0f : 1.0f);
+    if (material.shader == Shader::Paint) BindPaint(material, program);
+    if (material.shader == Shader::Outlined) BindOutlines(material);
     DrawMesh(item, program);
+}
+
+void ScenePass::BindPaint(const Material& material, const ItemProgram& program) {
+    const std::shared_ptr<Texture> map = material.GetTexture(property::kPaintMap);
+    const std::shared_ptr<Texture> mask = material.GetTexture(property::kPaintMask);
+    BindCoat(0, map ? map : clear);
+    BindCoat(1, mask ? mask : white);
+
+    const Color color = material.GetColor(property::kPaintColor);
+    const float angle = material.GetFloat(property::kPaintRotation) * 2.0f * kPi;
+    const float scaling = material.GetFloat(property::kPaintScaling, 1.0f);
+    glUniform4f(program.paintColorAndHint, color.r, color.g, color.b,
+                material.GetFloat(property::kPaintMode) * kPaintHintOpacity);
+    glUniform4f(program.paintPlacement, material.GetFloat(property::kPaintAnchorX),
+                material.GetFloat(property::kPaintAnchorY), scaling * std::cos(angle), scaling * std::sin(angle));
+}
+
+void ScenePass::BindOutlines(const Material& material) {
+    for (int coat = 0; coat < std::ssize(property::kOutlines); ++coat) {
+        const std::shared_ptr<Texture> outline = material.GetTexture(property::kOutlines[coat]);
+        BindCoat(coat, outline ? outline : clear);
+    }
+}
+
+void ScenePass::BindCoat(int coat, const std::shared_ptr<const Texture>& texture) {
+    glActiveTexture(GL_TEXTURE0 + gl::kFirstCoatUnit + coat);
+    assets.Bind(texture);
+    glActiveTexture(GL_TEXTURE0 + gl::kBaseMapUnit);
 }
 
 void ScenePass::DrawMesh(const DrawItem& item, const ItemProgram& program) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "engine/render/backend/gl_objects.h"
@@ -10,6 +11,7 @@ namespace engine {
 class DrawList;
 struct DrawItem;
 class GpuAssets;
+class Material;
 struct View;
 
 /// Draws what one view sees: shadows, opaque surfaces, sky, and blended surfaces.
@@ -33,6 +35,8 @@ private:
         GLint emissionAndGloss = Uniform("emissionAndGloss");
         GLint uvTransform = Uniform("uvTransform");
         GLint coverage = Uniform("coverage");
+        GLint paintColorAndHint = Uniform("paintColorAndHint");
+        GLint paintPlacement = Uniform("paintPlacement");
     };
 
     struct ShadowMap {
@@ -46,12 +50,19 @@ private:
     void DrawShadows(const DrawList& list);
     void DrawSky();
     void DrawSurface(const DrawItem& item, const View& view);
+    void BindPaint(const Material& material, const ItemProgram& program);
+    void BindOutlines(const Material& material);
+    /// A coat is a texture that a shader lays over the base map.
+    void BindCoat(int coat, const std::shared_ptr<const Texture>& texture);
     void DrawMesh(const DrawItem& item, const ItemProgram& program);
     const ItemProgram& SurfaceProgram(unsigned features);
 
     GpuAssets& assets;
     gl::Buffer viewBlock;
     gl::VertexArray noVertices;
+    // These stand in for the textures that a coated material lacks.
+    std::shared_ptr<Texture> white = std::make_shared<Texture>(1, 1, colors::kWhite);
+    std::shared_ptr<Texture> clear = std::make_shared<Texture>(1, 1, colors::kClear);
 
     // Each is made when it is first needed, because a software renderer takes long to compile a shader.
     std::map<unsigned, ItemProgram> surfacePrograms;

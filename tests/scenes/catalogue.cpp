@@ -6,7 +6,9 @@
 #include "scenes/flow_scenes.h"
 #include "scenes/framework_scenes.h"
 #include "scenes/interface_scenes.h"
+#include "scenes/mesh_and_path_scenes.h"
 #include "scenes/model_scenes.h"
+#include "scenes/painting_scenes.h"
 #include "scenes/render_scenes.h"
 
 namespace test {
@@ -34,6 +36,11 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"meadow", MeadowScene},
         {"canyon", CanyonScene},
         {"town", TownScene},
+        {"spray", SprayScene},
+        {"easel", EaselScene},
+        {"colouring", ColouringScene},
+        {"dents", DentsScene},
+        {"path", PathScene},
         {"meadow-course", [] { return SingleScene([] { BuildCourseTour(8); }); }},
         {"canyon-course", [] { return SingleScene([] { BuildCourseTour(5); }); }},
         {"town-course", [] { return SingleScene([] { BuildCourseTour(11); }); }},

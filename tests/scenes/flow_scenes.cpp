@@ -6,6 +6,7 @@
 #include "game/flow/boot_script.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_handler.h"
+#include "modules/lifecycle/game_manager.h"
 #include "sdk/ads/max_man.h"
 
 namespace test {
@@ -43,6 +44,12 @@ UIHandler& InMidRace(UIHandler& hud) {
 }
 
 }  // namespace
+
+Shared::GameManager& AddGameManager() {
+    auto& manager = engine::CreateObject("Manager").Add<Shared::GameManager>();
+    manager._enforceVisitOnSplashScreen = false;
+    return manager;
+}
 
 engine::EngineSettings SplashScene() {
     engine::EngineSettings settings = Game();

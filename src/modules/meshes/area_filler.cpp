@@ -35,7 +35,8 @@ void AreaFiller::ExcludeMesh() {
 
     PlaneMeshGeneration& plane = *_planeMeshGeneration;
     for (const int first : _listOfInteractedTriangleIndex) {
-        for (const int corner : {0, 1, 2}) plane.Vertecies().at(plane.Triangles().at(first + corner)).y += _exclude;
+        for (const int corner : {0, 1, 2})
+            plane.Vertecies().at(plane.Triangles().at(first + corner)).y += _exclude;
     }
     plane.UpdateMesh();
     _listOfInteractedTriangleIndex.clear();

@@ -46,8 +46,8 @@ void MeshGenerator::OnCreate() {
 
 void MeshGenerator::OnFrame() {
     if (!_exculdeMeshByTouch || !mesh) return;
-    if (const auto touched =
-            FindHeldTriangle(*mesh, *_meshColliderReference, engine::LayerMask::Of({_filteredLayer.Value()}))) {
+    if (const auto touched = FindHeldTriangle(*mesh, *_meshColliderReference,
+                                              engine::LayerMask::Of({_filteredLayer.Value()}))) {
         interactedPoint = touched->centre;
         OnInteractedTriangleIndex(touched->firstIndex, touched->centre);
     }

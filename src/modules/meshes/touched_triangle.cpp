@@ -24,7 +24,8 @@ std::optional<TouchedTriangle> FindTriangle(const engine::Ray& ray, const engine
 std::optional<TouchedTriangle> FindHeldTriangle(const engine::Mesh& mesh, engine::MeshCollider& collider,
                                                 engine::LayerMask layers) {
     if (!engine::input::IsPointerHeld()) return std::nullopt;
-    return FindTriangle(engine::Camera::Main()->ScreenRay(engine::input::PointerPosition()), mesh, collider, layers);
+    return FindTriangle(engine::Camera::Main()->ScreenRay(engine::input::PointerPosition()), mesh, collider,
+                        layers);
 }
 
 }  // namespace Project::Mesh

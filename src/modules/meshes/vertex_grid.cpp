@@ -4,7 +4,7 @@ namespace Project::Mesh {
 
 std::vector<glm::vec3> VertexGrid::Positions(glm::vec2 extent) const {
     std::vector<glm::vec3> positions;
-    for (const glm::vec2 uv : Uvs()) {
+    for (const glm::vec2& uv : Uvs()) {
         const glm::vec2 flat = (uv - 0.5f) * extent;
         positions.emplace_back(flat.x, 0.0f, flat.y);
     }
@@ -14,7 +14,8 @@ std::vector<glm::vec3> VertexGrid::Positions(glm::vec2 extent) const {
 std::vector<glm::vec2> VertexGrid::Uvs() const {
     std::vector<glm::vec2> uvs;
     for (int row = 0; row < size.y; ++row) {
-        for (int column = 0; column < size.x; ++column) uvs.push_back(glm::vec2(column, row) / glm::vec2(size - 1));
+        for (int column = 0; column < size.x; ++column)
+            uvs.push_back(glm::vec2(column, row) / glm::vec2(size - 1));
     }
     return uvs;
 }

@@ -3,8 +3,8 @@
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "modules/camera/cam_keep.h"
 #include "modules/input/action_pointer.h"
-#include "modules/input/cam_keep.h"
 
 namespace TROV {
 
@@ -39,7 +39,7 @@ void InteractionPointTracker::Follow(bool active, const engine::RayHit& hit) {
     targetScale = ogScale * scaleMult;
     targetPosition =
         active ? hit.point
-               : camera->ScreenToWorld({TouchPointToActionPointConverter::targetMousePos(), idleDistance});
+               : camera->ScreenToWorld({*TouchPointToActionPointConverter::targetMousePos, idleDistance});
     targetRotation = engine::LookRotation(active ? -hit.normal : targetPosition - eye.Position(), eye.Up());
     Approach(lerpRate * engine::time::Delta());
 }

@@ -3,8 +3,8 @@
 #include "engine/camera/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/extensions/ray_cast_extender.h"
+#include "modules/camera/cam_keep.h"
 #include "modules/input/action_pointer.h"
-#include "modules/input/cam_keep.h"
 #include "modules/painting/pixel_extender.h"
 #include "modules/painting/texels.h"
 #include "modules/painting/visual_extender.h"
@@ -62,7 +62,7 @@ float MeshPainter::overcutRatio() const {
 
 void MeshPainter::OnFrame() {
     std::optional<engine::RayHit> hit;
-    if (ready && paintModeActive && TouchPointToActionPointConverter::isPressed()) {
+    if (ready && paintModeActive && *TouchPointToActionPointConverter::isPressed) {
         hit = HitUnderPointer();
         if (hit) {
             PaintAt(*hit);
@@ -76,7 +76,7 @@ void MeshPainter::OnFrame() {
 std::optional<engine::RayHit> MeshPainter::HitUnderPointer() const {
     const engine::Ref<engine::Camera> camera = TROV::CamKeep::main();
     if (!camera) return std::nullopt;
-    return engine::physics::CastRay(camera->ScreenRay(TouchPointToActionPointConverter::targetMousePos()),
+    return engine::physics::CastRay(camera->ScreenRay(*TouchPointToActionPointConverter::targetMousePos),
                                     RayCastExtender::kReach, rayLayerMask);
 }
 

@@ -40,7 +40,8 @@ void PaintOnPlane::OnEnable() {
 
 void PaintOnPlane::OnDisable() {
     if (_paintingControllerReference)
-        _paintingControllerReference->UnregisterForNotRecivingPaintedTexture({this, &PaintOnPlane::OnPainted});
+        _paintingControllerReference->UnregisterForNotRecivingPaintedTexture(
+            {this, &PaintOnPlane::OnPainted});
     if (_sliderForChangingBrushSize)
         _sliderForChangingBrushSize->onChanged.Remove(this, &PaintOnPlane::OnChangingBrushSize);
     if (_sliderForChangingBrushPressure)

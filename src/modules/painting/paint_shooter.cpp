@@ -13,7 +13,8 @@ constexpr float kLowestStart = 0.001f;
 
 }  // namespace
 
-void PaintShooter::Shoot(glm::vec2 uv, bool looping, bool forceReset, engine::Listener<> OnPaintShootingDone) {
+void PaintShooter::Shoot(glm::vec2 uv, bool looping, bool forceReset,
+                         engine::Listener<> OnPaintShootingDone) {
     if (!CanShoot() && !forceReset) return;
     _OnPaintShootingDone = std::move(OnPaintShootingDone);
     _remainingTimeForPaintShooting = 0.0f;

@@ -30,7 +30,8 @@ void PaintingController::Initialize() {
     if (_meshRendererReference)
         source = _meshRendererReference->SharedMaterial()->GetTexture(_shaderTextureProperty);
     if (!source)
-        source = std::make_shared<engine::Texture>(_paintableTextureSize, _paintableTextureSize, _initialColor);
+        source =
+            std::make_shared<engine::Texture>(_paintableTextureSize, _paintableTextureSize, _initialColor);
 
     picture.emplace(*source);
     _interpolatedDistanceFromBrush.assign(source->Pixels().size(), 0.0f);
@@ -60,7 +61,8 @@ void PaintingController::TextureBreakdown(glm::vec2 uv) {
     box.ForEachTexel(*_paintBrush, [&](const BrushBox::Texel& texel) {
         const Color multiplied = texel.sample * _brushColor;
         Schedule(texel.index, texel.distance, multiplied);
-        if (PassesStencil(texel.place)) ColorPixel(texel.index, texel.distance, multiplied, texel.sample, changed);
+        if (PassesStencil(texel.place))
+            ColorPixel(texel.index, texel.distance, multiplied, texel.sample, changed);
     });
 
     const auto side = float(box.Side());
@@ -153,7 +155,8 @@ void PaintingControllerListener::OnEnable() {
 
 void PaintingControllerListener::OnDisable() {
     if (_paintingController)
-        _paintingController->OnPassingPaintedTexture.Remove(this, &PaintingControllerListener::OnPassingTexture);
+        _paintingController->OnPassingPaintedTexture.Remove(this,
+                                                            &PaintingControllerListener::OnPassingTexture);
 }
 
 }  // namespace Painting

@@ -58,8 +58,8 @@ void PaintingController::OnCreate() {
         _paintableTextureSize = engine::TruncateToInt(std::sqrt(double(_paintableTexture->Pixels().size())));
         _paintableTexture = std::make_shared<engine::Texture>(*_paintableTexture);
     } else {
-        _paintableTexture =
-            std::make_shared<engine::Texture>(_paintableTextureSize, _paintableTextureSize, engine::colors::kWhite);
+        _paintableTexture = std::make_shared<engine::Texture>(_paintableTextureSize, _paintableTextureSize,
+                                                              engine::colors::kWhite);
     }
     _paintableTextureColor = ColorsOf(*_paintableTexture);
 }

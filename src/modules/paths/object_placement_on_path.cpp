@@ -19,7 +19,8 @@ std::vector<ObjectPlacementOnPath::Placement> ObjectPlacementOnPath::PlaceObject
     const float start = end * engine::Clamp01(_initialOffset);
 
     std::vector<Placement> placements;
-    for (float distance = start; distance < end; distance = start + float(placements.size()) * _distanceDelta) {
+    for (float distance = start; distance < end;
+         distance = start + float(placements.size()) * _distanceDelta) {
         placements.push_back(PlacementAt(distance));
         if (_distanceDelta <= 0.0f) break;
     }

@@ -32,7 +32,8 @@ void ObjectPositionOnPath::ChangePositionAndRotation() const {
         engine::Lerp(-_maxVerticalDisplacement, _maxVerticalDisplacement, _vertical), 0.0f);
 
     if (_rotationEnabled) GetTransform().SetRotation(rotation);
-    GetTransform().SetPosition(_path->PointAt(distance, PathEnd::Loop) + _positionOffset + rotation * displacement);
+    GetTransform().SetPosition(_path->PointAt(distance, PathEnd::Loop) + _positionOffset +
+                               rotation * displacement);
 }
 
 }  // namespace Module::Path

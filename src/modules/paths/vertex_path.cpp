@@ -17,7 +17,8 @@ constexpr float kEndMargin = 0.2f;
 
 }  // namespace
 
-VertexPath::VertexPath(const engine::Refs<engine::Transform>& anchorPoints, std::span<const glm::vec3> points) {
+VertexPath::VertexPath(const engine::Refs<engine::Transform>& anchorPoints,
+                       std::span<const glm::vec3> points) {
     const int segments = std::max(static_cast<int>(anchorPoints.size()) - 1, 0);
     if (std::ssize(points) < 3 * segments + 1) throw std::invalid_argument("Too few points for the anchors");
     PlaceVertices(segments, points);
@@ -68,7 +69,8 @@ TimeOnPathData VertexPath::CalculateClosestPointOnPathData(glm::vec3 worldPoint)
         const float squaredDistance = glm::dot(point - worldPoint, point - worldPoint);
         if (squaredDistance < least) {
             least = squaredDistance;
-            closest = {i - 1, i, engine::InverseLerp(0.0f, glm::distance(from, to), glm::distance(from, point))};
+            closest = {i - 1, i,
+                       engine::InverseLerp(0.0f, glm::distance(from, to), glm::distance(from, point))};
         }
     }
     return closest;
@@ -81,8 +83,8 @@ void VertexPath::PlaceVertices(int segments, std::span<const glm::vec3> points) 
 
     for (int segment = 0; segment < segments; ++segment) {
         const std::span<const glm::vec3> p = points.subspan(3 * segment, 4);
-        const int divisions =
-            engine::CeilToInt(BeizerCurveUtility::EstimatedCurveLength(p[0], p[1], p[2], p[3]) * kSamplesPerUnit);
+        const int divisions = engine::CeilToInt(
+            BeizerCurveUtility::EstimatedCurveLength(p[0], p[1], p[2], p[3]) * kSamplesPerUnit);
         for (int sample = 1; sample <= divisions;) {
             glm::vec3 point =
                 BeizerCurveUtility::CubicCurve(p[0], p[1], p[2], p[3], float(sample) / float(divisions));

@@ -23,8 +23,8 @@ struct TimeOnPathData {
     float percentBetweenIndices = 0.0f;  ///< From 0 to 1.
 };
 
-/// Cubic Bézier segments, sampled into vertices half a unit apart. What is left over at the end is dropped, so
-/// a shorter path is a single point. Times and distances are clamped, never wrapped.
+/// Cubic Bézier segments, sampled into vertices half a unit apart. What is left over at the end is dropped,
+/// so a shorter path is a single point. Times and distances are clamped, never wrapped.
 class VertexPath {
 public:
     /// `points` holds the first anchor, and then two control points and an anchor for each segment. Throws

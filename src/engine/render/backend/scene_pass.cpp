@@ -15,8 +15,19 @@ namespace engine {
 namespace {
 
 /// What a variant of the surface shader does. A pixel pays only for what its item needs.
-enum Feature : unsigned { kLit, kTextured, kShadowed, kFogged, kBlended, kWater, kPainted, kOutlined, kFeatureCount };
-constexpr const char* kFeatureNames[] = {"LIT", "TEXTURED", "SHADOWED", "FOGGED", "BLENDED", "WATER", "PAINTED", "OUTLINED"};
+enum Feature : unsigned {
+    kLit,
+    kTextured,
+    kShadowed,
+    kFogged,
+    kBlended,
+    kWater,
+    kPainted,
+    kOutlined,
+    kFeatureCount
+};
+constexpr const char* kFeatureNames[] = {"LIT",     "TEXTURED", "SHADOWED", "FOGGED",
+                                         "BLENDED", "WATER",    "PAINTED",  "OUTLINED"};
 
 constexpr Color kWreckedTint{0.38f, 0.33f, 0.33f};
 constexpr Color kHitFlash{0.85f, 0.7f, 0.6f};
@@ -33,7 +44,7 @@ unsigned FeaturesOf(const DrawItem& item, bool textured) {
     return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed |
            item.fogged << kFogged | (material.blend != Blend::Opaque) << kBlended |
            (material.shader == Shader::Water) << kWater | (material.shader == Shader::Paint) << kPainted |
- (material.shader == Shader::Outlined) << kOutlined;
+           (material.shader == Shader::Outlined) << kOutlined;
 }
 
 struct Shading {
@@ -146,7 +157,8 @@ void ScenePass::BindPaint(const Material& material, const ItemProgram& program) 
     glUniform4f(program.paintColorAndHint, color.r, color.g, color.b,
                 material.GetFloat(property::kPaintMode) * kPaintHintOpacity);
     glUniform4f(program.paintPlacement, material.GetFloat(property::kPaintAnchorX),
-                material.GetFloat(property::kPaintAnchorY), scaling * std::cos(angle), scaling * std::sin(angle));
+                material.GetFloat(property::kPaintAnchorY), scaling * std::cos(angle),
+                scaling * std::sin(angle));
 }
 
 void ScenePass::BindOutlines(const Material& material) {

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/scene/layers.h"
+
 /// The layers that the game's objects are on.
 namespace content::layers {
 
@@ -29,3 +31,10 @@ inline constexpr std::pair<std::string_view, int> kNames[] = {
 };
 
 }  // namespace content::layers
+
+namespace content {
+
+/// Colliders on `layer` meet those on the `touched` layers, and pass through all others.
+void LetTouchOnly(int layer, engine::LayerMask touched);
+
+}  // namespace content

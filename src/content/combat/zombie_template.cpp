@@ -195,12 +195,6 @@ void FurnishZombie(SceneObject& root, const ZombieModel& model) {
     AddHitbox(zombie);
 }
 
-void LetTouchOnly(int layer, engine::LayerMask touched) {
-    for (int other = 0; other < engine::kLayerCount; ++other) {
-        engine::physics::SetLayersCollide(layer, other, touched.Contains(other));
-    }
-}
-
 }  // namespace
 
 engine::ObjectTemplate ZombieTemplate(int variant) {

@@ -159,9 +159,7 @@ void StackCrates(const Thing& thing, const Track& track, engine::Transform& pare
 
 void LimitWhatPropsTouch() {
     const auto touched = kVehicle | engine::LayerMask::Of({layers::kGround, layers::kWall, layers::kProps});
-    for (int layer = 0; layer < engine::kLayerCount; ++layer) {
-        engine::physics::SetLayersCollide(layers::kProps, layer, touched.Contains(layer));
-    }
+    LetTouchOnly(layers::kProps, touched);
 }
 
 }  // namespace

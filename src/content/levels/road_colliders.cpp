@@ -1,5 +1,6 @@
 #include "content/layers.h"
 #include "content/levels/road.h"
+#include "content/race/race_effects.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
@@ -84,6 +85,7 @@ void AddWater(engine::SceneObject& parent, const Track& track, const Track::Ford
                                ford.to - ford.from - Track::Ford::kBankLength);
     water.SetTrigger(true);
     water.Owner().tag = "Water";
+    SoundOnEntry(water.Owner(), Sound::Splash);
 }
 
 }  // namespace

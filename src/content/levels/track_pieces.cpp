@@ -3,8 +3,10 @@
 #include "content/layers.h"
 #include "content/levels/hazards.h"
 #include "content/models/furniture_models.h"
+#include "content/race/race_effects.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/garage/wheel.h"
+#include "game/race/bump_barrier.h"
 #include "game/race/bump_identifier.h"
 #include "game/race/finish_line.h"
 #include "game/race/speed_block.h"
@@ -32,6 +34,7 @@ void AddBoostPad(const PieceSite& site) {
     engine::AddMesh(pad, mesh, engine::Material::Make(engine::Shader::Unlit)).castsShadows = false;
     AddStandingBox(pad, size).SetTrigger(true);
 
+    SoundOnEntry(pad, Sound::Boost);
     auto& modifier = pad.Add<SpeedModifier>();
     modifier.speedBuffChargeRate = 3.0f;
     modifier.maxBuffFromThisBooster = 0.36f;
@@ -55,6 +58,18 @@ void AddRamp(const PieceSite& site) {
     slab.friction = 0.0f;
 }
 
+/// Two gentle slopes that meet in a ridge across the road, and begin a little below it.
+std::shared_ptr<engine::Mesh> Ridge(glm::vec3 size) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const float along : {-0.5f, 0.0f, 0.5f}) {
+        for (const float across : {-0.5f, 0.5f}) {
+            mesh->positions.push_back(size * glm::vec3(across, along == 0.0f ? 1.0f : -0.15f, along));
+        }
+    }
+    mesh->indices = {0, 2, 3, 0, 3, 1, 2, 4, 5, 2, 5, 3};
+    return mesh;
+}
+
 void AddBump(const PieceSite& site, WheelLevel level) {
     const bool large = level == WheelLevel::Large;
     const glm::vec3 size =
@@ -62,8 +77,14 @@ void AddBump(const PieceSite& site, WheelLevel level) {
     engine::SceneObject& bump = site.Add("Bump", layers::kGround);
     bump.tag = "Bump";
     engine::AddMesh(bump, BumpMesh(large ? BumpSize::Large : BumpSize::Medium, size));
-    AddStandingBox(bump, size);
+    // Lower and longer than it looks, so that small rear wheels are dragged over and a fast vehicle only
+    // hops.
+    bump.Add<engine::MeshCollider>().SetMesh(Ridge(size * glm::vec3(1.2f, 0.6f, 2.4f)));
     bump.Add<BumpIdentifier>().minimumWheelLevel = level;
+
+    engine::SceneObject& barrier = site.Add("Bump barrier", layers::kDefault);
+    AddStandingBox(barrier, {size.x, 3.0f, size.z});
+    barrier.Add<BumpBarrier>().minimumWheelLevel = level;
 }
 
 void Place(const PieceSite& site) {

@@ -10,6 +10,7 @@ void InputState::BeginFrame() {
     lastPosition = position;
     wentDown = wentUp = false;
     keysWentDown.clear();
+    typedText.clear();
     focusChange.reset();
 
     while (!waiting.empty() && !wentDown && !wentUp && !focusChange) {
@@ -40,6 +41,7 @@ void InputState::Apply(const InputEvent& event) {
             if (keysHeld.insert(event.key).second) keysWentDown.insert(event.key);
             break;
         case Type::KeyUp: keysHeld.erase(event.key); break;
+        case Type::Text: typedText += event.text; break;
         case Type::FocusGained: focusChange = true; break;
         case Type::FocusLost:
             focusChange = false;
@@ -60,7 +62,7 @@ const InputState& State() {
 }
 
 bool KeysReachTheGame() {
-    return Runtime::Current().settings.devKeys;
+    return Runtime::Current().settings.devKeys && !State().textReceiver;
 }
 
 }  // namespace
@@ -104,6 +106,18 @@ bool KeyWentDown(Key key) {
 
 bool IsKeyHeld(Key key) {
     return KeysReachTheGame() && State().keysHeld.contains(key);
+}
+
+Ref<Referable> TextReceiver() {
+    return State().textReceiver;
+}
+
+void SetTextReceiver(Ref<Referable> receiver) {
+    Runtime::Current().input.textReceiver = receiver;
+}
+
+std::string_view TypedText() {
+    return State().typedText;
 }
 
 }  // namespace input

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -40,6 +41,12 @@ std::optional<Touch> InterfaceTouch();
 /// Always false unless the engine was made with `devKeys`.
 bool KeyWentDown(Key key);
 bool IsKeyHeld(Key key);
+
+/// The keyboard gives text only while something is there to receive it.
+Ref<Referable> TextReceiver();
+void SetTextReceiver(Ref<Referable> receiver);
+/// What was typed for this frame, in UTF-8, with '\b' for Backspace and '\n' for Enter.
+std::string_view TypedText();
 
 }  // namespace input
 }  // namespace engine

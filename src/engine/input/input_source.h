@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,11 +9,22 @@
 namespace engine {
 
 struct InputEvent {
-    enum class Type { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp, FocusGained, FocusLost, Quit };
+    enum class Type {
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        KeyDown,
+        KeyUp,
+        Text,
+        FocusGained,
+        FocusLost,
+        Quit
+    };
 
     Type type;
     glm::vec2 position;  ///< Of a pointer event: logical pixels from the bottom left.
     Key key{};
+    std::string text;  ///< Of a text event; see `input::TypedText`.
 };
 
 /// Where the engine gets its input from.
@@ -30,6 +42,7 @@ public:
     void Press(glm::vec2 at) { Send({InputEvent::Type::PointerDown, pointer = at}); }
     void MoveTo(glm::vec2 to) { Send({InputEvent::Type::PointerMove, pointer = to}); }
     void Release() { Send({InputEvent::Type::PointerUp, pointer}); }
+    void Type(std::string text) { Send({.type = InputEvent::Type::Text, .text = std::move(text)}); }
     void Send(InputEvent event) { events.push_back(event); }
 
     glm::vec2 Position() const { return pointer; }

@@ -24,6 +24,8 @@ public:
     bool pressIsReserved = false;
     std::set<Key> keysHeld;
     std::set<Key> keysWentDown;
+    Ref<Referable> textReceiver;
+    std::string typedText;
 
     std::optional<bool> focusChange;  ///< Set in a frame in which the focus came or went.
     bool quit = false;

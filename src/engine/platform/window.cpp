@@ -52,6 +52,7 @@ void Window::Draw() {
 }
 
 std::vector<InputEvent> Window::Poll() {
+    backend->window.SetTextInput(bool(input::TextReceiver()));
     return backend->window.PollEvents();
 }
 

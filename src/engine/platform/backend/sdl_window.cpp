@@ -60,6 +60,9 @@ void AskForOpenGlEs3() {
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode code = event.keysym.sym;
+    if (event.state == SDL_PRESSED && (code == SDLK_BACKSPACE || code == SDLK_RETURN)) {
+        return InputEvent{.type = EventType::Text, .text = code == SDLK_RETURN ? "\n" : "\b"};
+    }
     const bool known =
         code == SDLK_INSERT || code == ' ' || (code >= 'a' && code <= 'z') || (code >= '0' && code <= '9');
     if (event.repeat || !known) return std::nullopt;
@@ -111,6 +114,11 @@ void SdlWindow::Swap(bool vsync) {
     if (IsOffscreen()) glFinish();
 }
 
+void SdlWindow::SetTextInput(bool on) {
+    if (on && !SDL_IsTextInputActive()) SDL_StartTextInput();
+    if (!on && SDL_IsTextInputActive()) SDL_StopTextInput();
+}
+
 std::vector<InputEvent> SdlWindow::PollEvents() const {
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -132,6 +140,7 @@ std::optional<InputEvent> SdlWindow::Translate(const SDL_Event& event) const {
                 ToScreen(event.button.x, event.button.y)};
         case SDL_KEYDOWN:
         case SDL_KEYUP: return TranslateKey(event.key);
+        case SDL_TEXTINPUT: return InputEvent{.type = EventType::Text, .text = event.text.text};
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return InputEvent{EventType::FocusGained};
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return InputEvent{EventType::FocusLost};

@@ -20,6 +20,8 @@ public:
     /// Shows what has been drawn; with `vsync`, at the monitor's next refresh.
     void Swap(bool vsync);
 
+    /// Whether keys also arrive as text, through the input method if there is one.
+    void SetTextInput(bool on);
     std::vector<InputEvent> PollEvents() const;
 
 private:

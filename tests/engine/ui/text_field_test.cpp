@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "support/widget_presses.h"
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 TEST(TextField, TakesTypingFromAPressOnItUntilEnterOrAPressElsewhere) {
     test::TestEngine game;
     engine::SceneObject& box = engine::CreateObject("Screen").Add<engine::Canvas>().Owner().AddChild("Box");
-    box.Add<engine::Image>();
+    box.Add<engine::Image>().GetWidget().SetSize({400, 100});
     auto& field = box.Add<engine::TextField>();
     field.label = box.AddChild("Text").Add<engine::Label>();
     const auto type = [&](const char* text) {

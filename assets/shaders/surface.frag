@@ -53,6 +53,13 @@ vec4 Over(vec4 below, vec4 above) {
 vec4 Coated(vec4 base) {
     return Over(Over(Over(base, texture(coats[0], mapUv)), texture(coats[1], mapUv)), texture(coats[2], mapUv));
 }
+#elif defined(MASKED)
+uniform sampler2D coats[1];
+in vec2 maskUv;
+
+vec4 Coated(vec4 base) {
+    return vec4(base.rgb, base.a * texture(coats[0], maskUv).a * float(mapUv == clamp(mapUv, 0.0, 1.0)));
+}
 #else
 vec4 Coated(vec4 base) {
     return base;

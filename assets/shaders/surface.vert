@@ -5,6 +5,7 @@ uniform mat3 normalToWorld;
 uniform vec4 tint;
 uniform vec4 emissionAndGloss;
 uniform vec4 uvTransform;
+uniform mat3x2 maskToBaseMap;
 
 in vec3 position;
 in vec3 normal;
@@ -15,6 +16,7 @@ out vec4 shaded;  // The colour in full light, and the opacity.
 out vec3 sunlit;  // The share of that which comes from the sun.
 out vec3 glow;    // What a base map must not tint.
 out vec2 mapUv;
+out vec2 maskUv;
 out vec4 shadowPoint;  // Its place in the shadow map, and how far the shadows have faded.
 out float fog;
 out vec2 groundPoint;
@@ -78,6 +80,10 @@ void main() {
     mapUv = uv * uvTransform.xy + uvTransform.zw;
 #else
     shaded.rgb += glow;
+#endif
+#ifdef MASKED
+    maskUv = uv;
+    mapUv = maskToBaseMap * vec3(uv, 1.0);
 #endif
     fog = dot(fogRamp, world);
     groundPoint = world.xz;

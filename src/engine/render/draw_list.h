@@ -11,6 +11,7 @@ namespace engine {
 class Drawable;
 class Material;
 class Mesh;
+class Texture;
 
 /// One section of a mesh, placed in the world.
 struct DrawItem {
@@ -19,6 +20,10 @@ struct DrawItem {
     glm::mat4 matrix{1.0f};
     int section = 0;
     bool castsShadow = false;
+    /// If set, it lies on the mesh in place of the base map, and its alpha lets that show.
+    std::shared_ptr<const Texture> mask;
+    /// Where the base map then lies: from the mesh's texture coordinates to the map's.
+    glm::mat3x2 maskToBaseMap{1.0f};
 
     // Filled in by the list.
     int sortingOrder = 0;

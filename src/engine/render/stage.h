@@ -13,6 +13,7 @@ class Camera;
 class CanvasSource;
 class Drawable;
 class DrawList;
+class SpriteMask;
 class Sun;
 
 /// Everything of the running engine that bears on the picture. Components enter and leave by themselves.
@@ -22,6 +23,7 @@ public:
     std::vector<Camera*> cameras;
     std::vector<Sun*> suns;
     std::vector<Atmosphere*> atmospheres;
+    std::vector<SpriteMask*> spriteMasks;
     Refs<CanvasSource> canvasSources;
 
     std::vector<std::filesystem::path> screenCaptures;  ///< Files that this frame's picture is to go to.

@@ -9,7 +9,7 @@ namespace engine {
 
 class Texture;
 
-/// A picture for the interface.
+/// A picture for the interface, or for a `SpriteRenderer`.
 class Sprite {
 public:
     using Painter = std::function<std::shared_ptr<Texture>()>;
@@ -21,6 +21,10 @@ public:
         float right = 0.0f;
         float top = 0.0f;
     };
+
+    // These two place it in a scene; the interface goes by its widgets instead.
+    glm::vec2 pivot{0.5f};         ///< The point at its object's origin, in fractions from the lower left.
+    float pixelsPerUnit = 100.0f;  ///< How much of its size makes one world unit.
 
     /// The whole texture, a pixel to a unit.
     explicit Sprite(std::shared_ptr<Texture> texture);

@@ -24,10 +24,11 @@ enum Feature : unsigned {
     kWater,
     kPainted,
     kOutlined,
+    kMasked,
     kFeatureCount
 };
 constexpr const char* kFeatureNames[] = {"LIT",     "TEXTURED", "SHADOWED", "FOGGED",
-                                         "BLENDED", "WATER",    "PAINTED",  "OUTLINED"};
+                                         "BLENDED", "WATER",    "PAINTED",  "OUTLINED", "MASKED"};
 
 constexpr Color kWreckedTint{0.38f, 0.33f, 0.33f};
 constexpr Color kHitFlash{0.85f, 0.7f, 0.6f};
@@ -44,7 +45,7 @@ unsigned FeaturesOf(const DrawItem& item, bool textured) {
     return lit << kLit | textured << kTextured | (lit && item.shadowed) << kShadowed |
            item.fogged << kFogged | (material.blend != Blend::Opaque) << kBlended |
            (material.shader == Shader::Water) << kWater | (material.shader == Shader::Paint) << kPainted |
-           (material.shader == Shader::Outlined) << kOutlined;
+           (material.shader == Shader::Outlined) << kOutlined | (item.mask != nullptr) << kMasked;
 }
 
 struct Shading {
@@ -142,6 +143,7 @@ void ScenePass::DrawSurface(const DrawItem& item, const View& view) {
     glUniform1f(program.coverage, material.blend == Blend::Additive ? 0.0f : 1.0f);
     if (material.shader == Shader::Paint) BindPaint(material, program);
     if (material.shader == Shader::Outlined) BindOutlines(material);
+    if (item.mask) BindMask(item, program);
     DrawMesh(item, program);
 }
 
@@ -166,6 +168,11 @@ void ScenePass::BindOutlines(const Material& material) {
         const std::shared_ptr<Texture> outline = material.GetTexture(property::kOutlines[coat]);
         BindCoat(coat, outline ? outline : clear);
     }
+}
+
+void ScenePass::BindMask(const DrawItem& item, const ItemProgram& program) {
+    BindCoat(0, item.mask);
+    glUniformMatrix3x2fv(program.maskToBaseMap, 1, GL_FALSE, glm::value_ptr(item.maskToBaseMap));
 }
 
 void ScenePass::BindCoat(int coat, const std::shared_ptr<const Texture>& texture) {

@@ -37,6 +37,7 @@ private:
         GLint coverage = Uniform("coverage");
         GLint paintColorAndHint = Uniform("paintColorAndHint");
         GLint paintPlacement = Uniform("paintPlacement");
+        GLint maskToBaseMap = Uniform("maskToBaseMap");
     };
 
     struct ShadowMap {
@@ -52,6 +53,7 @@ private:
     void DrawSurface(const DrawItem& item, const View& view);
     void BindPaint(const Material& material, const ItemProgram& program);
     void BindOutlines(const Material& material);
+    void BindMask(const DrawItem& item, const ItemProgram& program);
     /// A coat is a texture that a shader lays over the base map.
     void BindCoat(int coat, const std::shared_ptr<const Texture>& texture);
     void DrawMesh(const DrawItem& item, const ItemProgram& program);

@@ -52,7 +52,8 @@ void TrailRenderer::BuildRibbon(const std::vector<glm::vec3>& spine, glm::vec3 v
     for (std::uint32_t i = 0; i < spine.size(); ++i) {
         const float along = reach[i] / reach.back();
         const glm::vec3 heading = spine[i > 0 ? i - 1 : i] - spine[i + 1 < spine.size() ? i + 1 : i];
-        const glm::vec3 across = Normalized(glm::cross(heading, viewDirection)) * width * widthAlong.At(along);
+        const glm::vec3 across =
+            Normalized(glm::cross(heading, viewDirection)) * width * widthAlong.At(along);
         for (const float side : {-0.5f, 0.5f}) {
             ribbon->positions.push_back(spine[i] + across * side);
             ribbon->colors.push_back(Color32::From(colorAlong.At(along)));

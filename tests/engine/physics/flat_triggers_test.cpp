@@ -10,7 +10,10 @@ TEST(FlatTriggers, MeetByTheirOutlinesWhateverTheirDepth) {
         glm::vec3 discAt;
         bool meets;
     } cases[] = {
-        {{1.4f, 0, 0}, true}, {{1.4f, 0, 9}, true}, {{1.6f, 0, 0}, false}, {{1.45f, 1.45f, 0}, false},
+        {{1.4f, 0, 0}, true},
+        {{1.4f, 0, 9}, true},
+        {{1.6f, 0, 0}, false},
+        {{1.45f, 1.45f, 0}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("({}, {}, {})", c.discAt.x, c.discAt.y, c.discAt.z));

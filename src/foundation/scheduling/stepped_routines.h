@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+/// The step of routines that are meant to run about 60 times a second.
+inline constexpr float kFineStep = 0.0167f;
+
+/// A wait that is over once for every `step` of game time from now. Unlike a row of timed waits, each rounded
+/// up to a frame, it keeps pace with the clock: a long frame holds several steps.
+///
+///     const engine::Until nextStep = EveryStep(kFineStep);
+///     for (; timeLeft > 0.0f; timeLeft -= kFineStep) co_await nextStep;
+engine::Until EveryStep(float step);
+
+/// A place for one routine at a time.
+class SoleRoutine {
+public:
+    /// Already true during the first step, which may call back into its owner.
+    bool IsRunning() const { return starting || handle.IsRunning(); }
+
+    void StartUnlessRunning(engine::Component& owner, engine::Routine routine);
+    void Stop() const { handle.Stop(); }
+
+private:
+    engine::RoutineHandle handle;
+    bool starting = false;
+};

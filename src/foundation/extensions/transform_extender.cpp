@@ -18,11 +18,6 @@ private:
     float start = engine::time::Now();
 };
 
-/// A straight blend, the short way round, brought back to unit length.
-glm::quat LerpRotation(glm::quat from, glm::quat to, float t) {
-    return glm::normalize(engine::Lerp(from, glm::dot(from, to) < 0.0f ? -to : to, t));
-}
-
 void TurnToward(engine::Transform& transform, glm::vec3 direction, float rate) {
     if (rate <= 0.0f) return;
     transform.SetRotation(
@@ -34,6 +29,10 @@ float AngleAlong(glm::vec3 keptAxes, const engine::Transform& obj, const engine:
 }
 
 }  // namespace
+
+glm::quat LerpRotation(glm::quat from, glm::quat to, float t) {
+    return glm::normalize(engine::Lerp(from, glm::dot(from, to) < 0.0f ? -to : to, t));
+}
 
 engine::Routine RotateTowards(engine::Ref<engine::Transform> transform, glm::vec3 lookToPoint,
                               float timeBudget, Action onComplete) {

@@ -11,6 +11,9 @@ namespace TransformExtender {
 
 using Action = std::function<void()>;
 
+/// A straight blend, the short way round, brought back to unit length.
+glm::quat LerpRotation(glm::quat from, glm::quat to, float t);
+
 engine::Routine RotateTowards(engine::Ref<engine::Transform> transform, glm::vec3 lookToPoint,
                               float timeBudget, Action onComplete = {});
 

@@ -99,8 +99,8 @@ std::shared_ptr<engine::Texture> DecyleForTexture::GetDecyleTexture(
     glm::ivec2 low = currentTexture->Size();
     glm::ivec2 high;
     for (const auto& [shade, at] : group->pixelInfo) {
-        currentTexture->SetPixel(at.x, at.y,
-                                 engine::LerpUnclamped(color, white, colorSaturation * engine::Clamp01(shade)));
+        currentTexture->SetPixel(
+            at.x, at.y, engine::LerpUnclamped(color, white, colorSaturation * engine::Clamp01(shade)));
         low = glm::min(low, at);
         high = glm::max(high, at + 1);
     }

@@ -42,7 +42,8 @@ void DecylerController::OnFrame() {
 void DecylerController::OnPhysicsStep() {
     if (!m_IsDecyleEnabled || !m_IsTouchPressed) return;
     if (!showsCopy) ShowFreshCopy();
-    if (const auto place = PlaceOn(*m_SpriteRendererReference, cameraRefeference->ScreenRay(m_TouchPosition))) {
+    if (const auto place =
+            PlaceOn(*m_SpriteRendererReference, cameraRefeference->ScreenRay(m_TouchPosition))) {
         PaintMark(*place);
     }
 }

@@ -18,10 +18,11 @@ void DayNightCycleLighting::StartDayLightTransition(float dayLength) {
 
 void DayNightCycleLighting::DayLightTransitionAsLinearInterpolation(float progression) const {
     engine::Sun& sun = *directionalLight;
-    sun.GetTransform().SetLocalEuler(
-        engine::Lerp(eulerAngleOfDirectionalLightOnSunRise, eulerAngleOfDirectionalLightOnSunSet, progression));
+    sun.GetTransform().SetLocalEuler(engine::Lerp(eulerAngleOfDirectionalLightOnSunRise,
+                                                  eulerAngleOfDirectionalLightOnSunSet, progression));
     sun.color = directionalLightingColorThroughCycle.At(progression);
-    sun.intensity = directionalLightIntensityMultiplier * directionalLightIntensityThroughCycle.At(progression);
+    sun.intensity =
+        directionalLightIntensityMultiplier * directionalLightIntensityThroughCycle.At(progression);
 }
 
 void DayNightCycleLighting::OnCreate() {

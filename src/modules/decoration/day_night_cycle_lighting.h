@@ -27,7 +27,9 @@ public:
 
     /// Sets the light for one point of the day.
     void DayLightTransitionAsLinearInterpolation(float progression) const;
-    void ResetDayLightTransitionAsLinearInterpolation() const { DayLightTransitionAsLinearInterpolation(0.0f); }
+    void ResetDayLightTransitionAsLinearInterpolation() const {
+        DayLightTransitionAsLinearInterpolation(0.0f);
+    }
 
 protected:
     void OnCreate() override;

@@ -26,8 +26,8 @@ void Levitation::OnFrame() {
     _currentLevitationValue += speed.Advance(_levitationVelocity, _acceleration, _deceleration);
 
     const glm::vec3 height = (glm::sin(_currentLevitationValue) + 1.0f) * 0.5f;
-    _levitatingObject->SetLocalPosition(_startingOffsetForLevitation +
-                                        glm::mix(_levitationLowerAplitude, _levitationUpperAmplitude, height));
+    _levitatingObject->SetLocalPosition(
+        _startingOffsetForLevitation + glm::mix(_levitationLowerAplitude, _levitationUpperAmplitude, height));
 }
 
 void Rotation::OnCreate() {

@@ -39,7 +39,8 @@ void ChacterExpressionAttribute::ChangeDialouge(std::string text, bool showChang
     if (showChangeAnimation) ShowChange();
 }
 
-void ChacterExpressionAttribute::PostProcess(engine::Ref<engine::Transform> followed, glm::vec3 displacement) {
+void ChacterExpressionAttribute::PostProcess(engine::Ref<engine::Transform> followed,
+                                             glm::vec3 displacement) {
     StartRoutine(Leave(followed, displacement));
 }
 

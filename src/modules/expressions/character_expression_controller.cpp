@@ -19,8 +19,8 @@ engine::SceneObject& CharacterExpressionController::ShowExpression(
         return bubble.Owner();
     }
 
-    engine::SceneObject& object =
-        (bubbleTemplate ? bubbleTemplate : customerExpressionTemplate).Instantiate(GetTransform().Position(), {});
+    engine::SceneObject& object = (bubbleTemplate ? bubbleTemplate : customerExpressionTemplate)
+                                      .Instantiate(GetTransform().Position(), {});
     object.GetTransform().SetParent(customerExpressionParent);
     const auto bubble = object.Get<ChacterExpressionAttribute>();
     bubble->PreProcess(std::move(sprite), std::move(text), textColor);
@@ -99,5 +99,6 @@ void CharacterExpressionController::Follow(const ActiveExpression& expression) c
 void CharacterExpressionController::Finish(const ActiveExpression& expression) {
     engine::log::Guard("Expression complete", expression.OnCustomerExpressionComplete);
     if (!expression.expressionAttribute) return;
-    expression.expressionAttribute->PostProcess(expression.customerTransformReference, expression.displacement);
+    expression.expressionAttribute->PostProcess(expression.customerTransformReference,
+                                                expression.displacement);
 }

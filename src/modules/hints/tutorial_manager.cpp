@@ -14,7 +14,8 @@ constexpr glm::vec2 kShortestSwipe{1.5f, 0.45f};
 
 bool IsSwipe(glm::vec2 travel, glm::vec2 direction) {
     const auto passes = [&](int axis) {
-        return direction[axis] == 0.0f || travel[axis] * engine::Sign(direction[axis]) >= kShortestSwipe[axis];
+        return direction[axis] == 0.0f ||
+               travel[axis] * engine::Sign(direction[axis]) >= kShortestSwipe[axis];
     };
     return passes(0) && passes(1);
 }

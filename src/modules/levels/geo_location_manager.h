@@ -13,8 +13,8 @@ class AudioClip;
 class Sprite;
 }  // namespace engine
 
-/// Shares the levels out among themed maps, and shows the map of the current one. Levels are passed as numbers
-/// from 0. A map index out of range logs an error and reads as an empty map.
+/// Shares the levels out among themed maps, and shows the map of the current one. Levels are passed as
+/// numbers from 0. A map index out of range logs an error and reads as an empty map.
 class GeoLocationManager final : public engine::Component {
 public:
     using Sprite = std::shared_ptr<engine::Sprite>;

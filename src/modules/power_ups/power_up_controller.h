@@ -13,7 +13,7 @@ public:
 
     struct PowerUp {
         std::string skillName;
-        bool isStackable = false;           ///< Whether another activation adds its time instead of starting over.
+        bool isStackable = false;  ///< Whether another activation adds its time instead of starting over.
         float durationOfPowerUp = 5.0f;     ///< Game seconds.
         float warningBeforeEndTime = 0.1f;  ///< Game seconds.
 

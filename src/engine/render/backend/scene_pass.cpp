@@ -27,8 +27,8 @@ enum Feature : unsigned {
     kMasked,
     kFeatureCount
 };
-constexpr const char* kFeatureNames[] = {"LIT",     "TEXTURED", "SHADOWED", "FOGGED",
-                                         "BLENDED", "WATER",    "PAINTED",  "OUTLINED", "MASKED"};
+constexpr const char* kFeatureNames[] = {"LIT",   "TEXTURED", "SHADOWED", "FOGGED", "BLENDED",
+                                         "WATER", "PAINTED",  "OUTLINED", "MASKED"};
 
 constexpr Color kWreckedTint{0.38f, 0.33f, 0.33f};
 constexpr Color kHitFlash{0.85f, 0.7f, 0.6f};

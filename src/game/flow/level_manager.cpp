@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
 #include "foundation/scheduling/centralizer.h"
 #include "game/flow/ui_handler.h"
+#include "game/garage/assemble_manager.h"
 #include "sdk/analytics/analytics_assistant.h"
 
 namespace {
@@ -35,6 +37,10 @@ void LevelManager::LevelCompleted() {
 void LevelManager::LevelFailed() {
     if (std::exchange(levelEnded, true)) return;
     AnalyticsAssistant::LevelFailed(LevelLoader::CurrentLevel());
+    if (const auto vehicle = AssembleManager::Instance) {
+        AnalyticsAssistant::DesignEvent(
+            engine::Format("Failed Block Count:{0}:{1}", vehicle->PartCount(), LevelLoader::CurrentLevel()));
+    }
     onLevelEnded.Raise(false);
     BehaviourExtender::Add_DelayedAct(
         this, [this] { UI->ShowFailurePanel(); }, failedUIDelay);

@@ -66,6 +66,6 @@ private:
     engine::Ref<engine::Canvas> assembleCanvas;
     engine::Ref<engine::Camera> mainCamera;
     engine::Ref<BaseRotator> rotator;
-    Xform selectedTransform;  ///< Where a fitted part was picked up.
+    Xform selectedTransform;  ///< The local pose from which a fitted part was picked up.
     float inventoryHeight = 0.0f;
 };

@@ -40,6 +40,8 @@ public:
     bool IsUnlocked() const;
     bool IsUnlockedThroughProgress() const { return unlockLevel > 0; }
 
+    /// The price behind a coin.
+    std::string PriceText() const { return engine::Format("<sprite=0> {0}", price); }
     /// Takes the price from the wallet and reports the purchase, or tells that the coins do not suffice.
     bool Pay() const;
 

@@ -43,7 +43,6 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
 };
 
 class TabButton final : public engine::Component, public engine::PointerClickHandler {

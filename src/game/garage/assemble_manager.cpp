@@ -1,0 +1,101 @@
+#include "game/garage/assemble_manager.h"
+
+#include <algorithm>
+
+#include "foundation/progress/currency.h"
+#include "game/garage/assemble_canvas.h"
+#include "game/garage/assemble_handler.h"
+#include "game/garage/build_panels.h"
+#include "game/garage/data_handler.h"
+#include "game/garage/drag_handler.h"
+#include "game/garage/pools.h"
+#include "game/garage/saved_car_builder.h"
+#include "game/garage/target_handler.h"
+
+namespace {
+
+constexpr int kStartingCoins = 500;
+
+}  // namespace
+
+void AssembleManager::OnCreate() {
+    if (Instance) {
+        // Or it would build a second vehicle before the frame's end takes it away.
+        SetEnabled(false);
+        engine::Destroy(Owner());
+    } else {
+        Instance = this;
+    }
+    dragHandler = Owner().Get<DragHandler>();
+    dataHandler = Owner().Get<DataHandler>();
+    targetHandler = Owner().Get<TargetHandler>();
+    savedCarBuilder = Owner().Get<SavedCarBuilder>();
+    assembleHandler = Owner().Get<AssembleHandler>();
+    disassembleHandler = Owner().Get<DisassembleHandler>();
+}
+
+void AssembleManager::OnFirstFrame() {
+    savedCarBuilder->BuildCar();
+    targetHandler->CheckCells();
+    Currency::InitialBonus(kStartingCoins);
+}
+
+void AssembleManager::SetPartCount(int count) {
+    partCount = count;
+    assembleCanvas->UpdateCounters(partCount, cockpitCapacity);
+}
+
+int AssembleManager::GliderCount() const {
+    return static_cast<int>(std::ranges::count_if(cells, [](const Grid::Entry& entry) {
+        return entry.second.block && entry.second.block->ID == part_id::kGlider;
+    }));
+}
+
+int AssembleManager::BoatWheelCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(wheels, [](const auto& wheel) { return wheel->ID == part_id::kBoatWheel; }));
+}
+
+void AssembleManager::SetCockpitCapacity() {
+    cockpitCapacity = cockpit->capacity;
+    assembleCanvas->UpdateCounters(partCount, cockpitCapacity);
+}
+
+void AssembleManager::Validate(const CellSet& ignore) {
+    Validation::Connectivity result = Validation::ValidateParts(cells, ignore);
+    validCells = std::move(result.connected);
+    invalidCells = std::move(result.disconnected);
+}
+
+void AssembleManager::AddToCar(Part& part, const Target& target) {
+    part.side = target.side;
+    part.location = target.location;
+    assembleHandler->Assemble(part);
+    HideTarget(part);
+}
+
+void AssembleManager::ReturnToCar(Part& part) {
+    assembleHandler->Return(part);
+    HideTarget(part);
+}
+
+void AssembleManager::Remove(Part& part) {
+    disassembleHandler->Remove(part);
+}
+
+void AssembleManager::ValidateCell(const Part& part) {
+    disassembleHandler->ValidateCell(part);
+}
+
+void AssembleManager::ShowTarget(Part& part) {
+    if (partCount < cockpitCapacity) {
+        targetHandler->ShowTarget(part);
+    } else {
+        assembleCanvas->blockCounter->Scream();
+    }
+}
+
+void AssembleManager::HideTarget(const Part& part) {
+    for (const auto& target : targets) Pools::Release(part.type, part.ID, *target);
+    targets.clear();
+}

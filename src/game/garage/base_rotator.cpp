@@ -1,0 +1,62 @@
+#include "game/garage/base_rotator.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "foundation/extensions/ray_cast_extender.h"
+#include "foundation/input/input_handler.h"
+#include "game/garage/assemble_manager.h"
+#include "game/garage/drag_handler.h"
+#include "game/race/race_initializer.h"
+
+namespace {
+
+constexpr float kReferenceWidth = 1000.0f;
+constexpr float kLongestStroke = 60.0f;  ///< In one frame, in pixels of the reference width.
+constexpr float kCatchUpRate = 10.0f;    ///< Per second.
+
+bool IsPointerOnEmptySpace() {
+    engine::RayHit hit;
+    return !InputExtension::IsPointerOverUI() && !AssembleManager::Instance->dragHandler->selectedPart &&
+           !RayCastExtender::DoesMousePositionRayHit(*engine::Camera::Main(), hit, DragHandler::kPartMask);
+}
+
+}  // namespace
+
+void BaseRotator::OnFirstFrame() {
+    screenFactor = kReferenceWidth / engine::ScreenSize().x;
+    RaceInitializer::Instance->onStart.Add(this, &BaseRotator::OnRaceStart);
+}
+
+void BaseRotator::OnFrame() {
+    if (!interactable) {
+        isDragging = false;
+        targetRotation.reset();
+        return;
+    }
+    FollowPointer();
+    if (!targetRotation) return;
+    const float share = kCatchUpRate * engine::time::Delta();
+    GetTransform().SetRotation(engine::Slerp(GetTransform().Rotation(), *targetRotation, share));
+}
+
+void BaseRotator::FollowPointer() {
+    const glm::vec2 inputPosition = engine::input::PointerPosition();
+    if (engine::input::PointerWentDown()) {
+        isDragging = IsPointerOnEmptySpace();
+        prevInputPosition = inputPosition;
+    }
+    if (engine::input::PointerWentUp()) isDragging = false;
+    if (!isDragging) return;
+
+    const glm::vec2 deltaPosition = (inputPosition - prevInputPosition) * screenFactor;
+    prevInputPosition = inputPosition;
+    const float degrees = -engine::Clamp(deltaPosition.x, -kLongestStroke, kLongestStroke) * rotationSpeed;
+    targetRotation = GetTransform().Rotation() * engine::AngleAxis(degrees, engine::kUp);
+}
+
+void BaseRotator::OnRaceStart() {
+    arrow->SetActive(false);
+    SetEnabled(false);
+}

@@ -1,5 +1,6 @@
 #include "content/project.h"
 
+#include "content/garage/part_catalogue.h"
 #include "content/layers.h"
 #include "content/levels/level_plan.h"
 #include "content/scenes/boot_scene.h"
@@ -29,6 +30,7 @@ engine::Project MakeProject() {
     project.resources.emplace(Shared::GameManager::kTemplateName, GameManagerTemplate());
     project.resources.emplace(VantorSDK::Vantor::kTemplateName, SdkTemplate());
     project.resources.emplace(VirtualCameraContainer::kTemplateName, VirtualCameraContainerTemplate());
+    project.resources.emplace(PartCatalogue::kResourceName, LoadPartCatalogue(engine::DefaultAssetFolder()));
 
     for (const auto& [name, layer] : layers::kNames) project.layers.emplace(name, layer);
 

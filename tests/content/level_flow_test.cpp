@@ -3,6 +3,7 @@
 #include "content/project.h"
 #include "content/scenes/level_scene.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_director.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
@@ -66,8 +67,8 @@ struct LevelFlow : testing::Test {
 TEST_F(LevelFlow, WinningAndLosingLeadOnAcrossARestart) {
     EXPECT_EQ(Scene(), 1);
     Currency::Transaction(100, TransactionMode::Gradual);
-    const int balance = Currency::Balance();
     WinAndPressNext();
+    const int balance = Currency::Balance();
     EXPECT_TRUE(CloseAd());
     EXPECT_EQ(Scene(), 2);
     EXPECT_TRUE(engine::FindObject("House banner"));
@@ -198,6 +199,7 @@ TEST_F(LevelFlow, TheProgressHandleRunsFromEndToEndOfItsBar) {
 }
 
 TEST_F(LevelFlow, CoinsAimBehindTheCountersIconWhateverTheCameraDoes) {
+    engine::FindFirst<engine::CameraDirector>()->SetEnabled(false);
     engine::Camera& camera = *engine::Camera::Main();
     camera.fieldOfView = 80.0f;
     camera.GetTransform().SetPose({3, 8, 40}, engine::FromEuler(20, 70, 0));

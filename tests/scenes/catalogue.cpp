@@ -5,6 +5,7 @@
 #include "scenes/course_tour.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/framework_scenes.h"
+#include "scenes/garage_scenes.h"
 #include "scenes/interface_scenes.h"
 #include "scenes/mesh_and_path_scenes.h"
 #include "scenes/model_scenes.h"
@@ -41,6 +42,10 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"colouring", ColouringScene},
         {"dents", DentsScene},
         {"path", PathScene},
+        {"garage", GarageScene},
+        {"large-vehicle", LargeVehicleScene},
+        {"dragging", DraggingScene},
+        {"cockpit-offer", CockpitOfferScene},
         {"meadow-course", [] { return SingleScene([] { BuildCourseTour(8); }); }},
         {"canyon-course", [] { return SingleScene([] { BuildCourseTour(5); }); }},
         {"town-course", [] { return SingleScene([] { BuildCourseTour(11); }); }},

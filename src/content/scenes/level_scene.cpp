@@ -2,10 +2,18 @@
 
 #include <fmt/format.h>
 
+#include "content/garage/garage.h"
 #include "content/hud/level_hud.h"
 #include "content/levels/course.h"
 #include "content/levels/props.h"
+#include "content/levels/track_pieces.h"
+#include "content/levels/zombies.h"
+#include "content/race/race.h"
 #include "engine/camera/camera.h"
+#include "engine/camera/camera_director.h"
+#include "engine/physics/rigid_body.h"
+#include "foundation/camera/camera_handler.h"
+#include "game/garage/assemble_manager.h"
 
 namespace content {
 
@@ -15,10 +23,19 @@ std::string LevelSceneName(int number) {
 
 void BuildLevelScene(int /*number*/, const LevelPlan& plan) {
     const Track track(plan);
-    BuildCourse(plan, track);
+    engine::ScenePath& path = BuildCourse(plan, track);
     AddProps(plan, track);
+    PlaceThings(plan, track);
+
     auto& camera = engine::CreateObject("Camera").Add<engine::Camera>();
-    AddLevelHud(camera);
+    camera.Owner().Add<engine::CameraDirector>();
+    const LevelHud hud = AddLevelHud(camera);
+    const Garage garage = AddGarage(camera, hud);
+
+    auto& views = camera.Owner().Add<CameraHandler>();
+    views.cams = {garage.view, AddRace(garage.manager, path, hud)};
+    views.Set(0);
+    AddZombies(plan, track, garage.manager.carRB->GetTransform());
 }
 
 }  // namespace content

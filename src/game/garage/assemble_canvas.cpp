@@ -100,5 +100,6 @@ void AssembleCanvas::OnTransactionSucceed(bool success) {
     const auto hide = [this] { _notEnoughMoneyText->Owner().SetActive(false); };
     _notEnoughMoneyText->Owner().SetActive(true);
     _colorFlashTween = engine::tween::Value(*this, 0.0f, 1.0f, kFlashTime, flash).Yoyo(2).Start();
-    _colorFlashDelayTween = engine::tween::CallAfter(*this, kRefusalShownFor, hide, engine::TweenClock::Unscaled);
+    _colorFlashDelayTween =
+        engine::tween::CallAfter(*this, kRefusalShownFor, hide, engine::TweenClock::Unscaled);
 }

@@ -28,8 +28,9 @@ public:
     engine::Ref<engine::Label> _notEnoughMoneyText;
     engine::Curve _tweenCurve = engine::Curve::Constant(1.0f);  ///< How red that text is during its flash.
     engine::Ref<engine::Label> blockCounterText;
-    engine::Ref<engine::SceneObject> wheelPrompt;  ///< Optional.
-    engine::Ref<engine::Button> OKButton;          ///< The wheel prompt's.
+    engine::Ref<engine::SceneObject> turnArrowPanel;  ///< The hint that the vehicle can be turned.
+    engine::Ref<engine::SceneObject> wheelPrompt;     ///< Optional.
+    engine::Ref<engine::Button> OKButton;             ///< The wheel prompt's.
     engine::Ref<AssembleStatPanel> statPanel;
 
     /// Shows the count, has the car work out its drive force and health anew, and shows those.

@@ -53,7 +53,7 @@ void AssembleHandler::Mount(Wheel& wheel) {
 }
 
 void AssembleHandler::AddToCell(Part& part) {
-    for (const glm::ivec2 cell : CellsOf(part, part.location)) am->cells.Add(cell);
+    for (const glm::ivec2& cell : CellsOf(part, part.location)) am->cells.Add(cell);
     am->cells.At(part.location).block = part;
 }
 
@@ -70,7 +70,7 @@ void DisassembleHandler::OnCreate() {
 void DisassembleHandler::Remove(Part& part) {
     if (part.type == PartType::Cockpit) return;
     if (part.type == PartType::Block) {
-        for (const glm::ivec2 cell : CellsOf(part, part.location)) RemoveFromCell(cell);
+        for (const glm::ivec2& cell : CellsOf(part, part.location)) RemoveFromCell(cell);
     } else if (am->cells.Contains(part.location)) {
         am->cells.At(part.location).SlotFor(part) = {};
     }
@@ -93,7 +93,7 @@ void DisassembleHandler::RemoveAttachedPart(glm::ivec2 cell) {
 
 void DisassembleHandler::ValidateCell(const Part& part) {
     if (part.type != PartType::Block) return;
-    for (const glm::ivec2 cell : Validation::ValidateParts(am->cells).disconnected) {
+    for (const glm::ivec2& cell : Validation::ValidateParts(am->cells).disconnected) {
         if (const auto block = am->cells.Get(cell).block) {
             Unlist(*block);
             Pools::Release(*block);

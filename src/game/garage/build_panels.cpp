@@ -19,7 +19,8 @@ bool AssembleStatPanel::EnableLoadEffects() {
 
 void AssembleStatPanel::Set(BarUI& bar, engine::Animator& animator, float value, float maxValue) {
     const bool animated = EnableLoadEffects();
-    if (animated && value != bar.ValueTarget()) animator.SetTrigger(value > bar.ValueTarget() ? "gain" : "loss");
+    if (animated && value != bar.ValueTarget())
+        animator.SetTrigger(value > bar.ValueTarget() ? "gain" : "loss");
     bar.LoadValue(value, maxValue, /*instant=*/!animated);
 }
 

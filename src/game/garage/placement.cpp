@@ -112,8 +112,8 @@ CellSet GetEdgeCells(const Grid& cells, const CellSet& validCells, int level) {
         if (!validCells.Contains(Back(kCockpitCell))) edges.Add(Back(kCockpitCell));
         return edges;
     }
-    for (const glm::ivec2 cell : validCells) {
-        for (const glm::ivec2 offset : Directions::x1) {
+    for (const glm::ivec2& cell : validCells) {
+        for (const glm::ivec2& offset : Directions::x1) {
             const glm::ivec2 neighbour = cell + offset;
             if (!validCells.Contains(neighbour) && !OccupiedCell(cells, neighbour)) edges.Add(neighbour);
         }
@@ -136,7 +136,7 @@ CellSet GetFrontCells(const Grid& cells) {
 CellSet ForBlock(const Grid& cells, const Part& block, int level) {
     const Site site(cells, block, level);
     CellSet places;
-    for (const glm::ivec2 edge : site.edges) {
+    for (const glm::ivec2& edge : site.edges) {
         if (std::abs(edge.x) > kReach || std::abs(edge.y) > kReach) continue;
         if (block.length == 1) {
             if (block.ID != part_id::kBooster || !cells.Contains(Back(edge))) places.Add(edge);

@@ -37,9 +37,9 @@ bool HoldsCockpit(const KeyValue& record) {
     return record.Location() == kCockpitCell && Decode(record.blockVal, PartType::Cockpit);
 }
 
-bool IsWithinReach(glm::ivec2 location) {
-    // A long block that covers the last row may be located one beyond it.
-    return std::abs(location.x) <= placement::kReach && std::abs(location.y) <= placement::kReach + 1;
+bool IsPlausible(glm::ivec2 location) {
+    constexpr int kFarthest = 2 * placement::kReach;
+    return std::abs(location.x) <= kFarthest && std::abs(location.y) <= kFarthest;
 }
 
 }  // namespace
@@ -61,9 +61,9 @@ void SavedCarBuilder::BuildCar() {
     am->saveCarCreated = true;
 }
 
-void SavedCarBuilder::BuildDefaultCar(Part& (*takeWheel)(PartType, int)) {
+void SavedCarBuilder::BuildDefaultCar(TakePart takeWheel) {
     SetBlock(Pools::GetCockpit(CockpitPane::OwnedCockpit()), kCockpitCell);
-    for (const auto [location, side] : kDefaultWheels) {
+    for (const auto& [location, side] : kDefaultWheels) {
         SetWheel(takeWheel(PartType::Wheel, part_id::kBasicWheel), location, side);
     }
 }
@@ -106,7 +106,7 @@ void SavedCarBuilder::RestockWheels() {
 bool SavedCarBuilder::RestoreBlock(glm::ivec2 location, int code) {
     if (code < 0) return true;
     const Part* block = Decode(code, PartType::Block);
-    if (!block || !IsWithinReach(location)) return false;
+    if (!block || !IsPlausible(location)) return false;
     const auto isTaken = [&](glm::ivec2 cell) { return am->cells.Contains(cell); };
     if (std::ranges::any_of(CellsOf(*block, location), isTaken)) return false;
     SetBlock(TakeLike(*block), location);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
+#include "foundation/progress/part_type.h"
 #include "game/garage/placement.h"
 
 class AssembleManager;
@@ -25,7 +26,9 @@ protected:
     void OnCreate() override;
 
 private:
-    void BuildDefaultCar(Part& (*takeWheel)(PartType, int));
+    using TakePart = Part& (*)(PartType, int);
+
+    void BuildDefaultCar(TakePart takeWheel);
     void Rebuild();
     void RestockWheels();
 

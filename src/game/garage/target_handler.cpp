@@ -30,7 +30,7 @@ void TargetHandler::ShowTarget(Part& part) {
 
 void TargetHandler::ShowBlockTargets(const Part& block) {
     am->Validate(placement::OwnCells(block));
-    for (const glm::ivec2 cell : placement::ForBlock(am->cells, block, LevelLoader::CurrentLevel())) {
+    for (const glm::ivec2& cell : placement::ForBlock(am->cells, block, LevelLoader::CurrentLevel())) {
         ShowBlockTarget(block, cell);
     }
 }
@@ -40,15 +40,15 @@ void TargetHandler::ShowAttachmentTargets(Part& part) {
     if (part.assembled) cells.At(part.location).SlotFor(part) = {};
 
     if (part.type == PartType::Wheel) {
-        for (const auto [cell, side] : placement::ForWheel(cells, part, LevelLoader::CurrentLevel())) {
+        for (const auto& [cell, side] : placement::ForWheel(cells, part, LevelLoader::CurrentLevel())) {
             ShowWheelTarget(part, cell, side);
         }
     } else if (part.ID == part_id::kSaw) {
-        for (const auto [cell, side] : placement::ForSaw(cells)) ShowSawTarget(part, cell, side);
+        for (const auto& [cell, side] : placement::ForSaw(cells)) ShowSawTarget(part, cell, side);
     } else {
-        const CellSet places =
-            IsProjectileWeapon(part) ? placement::ForProjectileWeapon(cells) : placement::ForMeleeWeapon(cells);
-        for (const glm::ivec2 cell : places) ShowWeaponTarget(part, cell);
+        const CellSet places = IsProjectileWeapon(part) ? placement::ForProjectileWeapon(cells)
+                                                        : placement::ForMeleeWeapon(cells);
+        for (const glm::ivec2& cell : places) ShowWeaponTarget(part, cell);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/path/scene_path.h"
 #include "engine/physics/physics.h"
+#include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/race/race_initializer.h"
 #include "modules/input/drag_reporter.h"

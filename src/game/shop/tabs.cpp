@@ -55,7 +55,6 @@ void Tabs::OnTabSelected(int index) {
 void TabButton::Init(Tabs& bar) {
     interactable = true;
     tabs = bar;
-    background = Owner().Get<engine::Image>();
     index = GetTransform().SiblingIndex();
     Deselect();
 }
@@ -73,7 +72,8 @@ void TabButton::OnPointerClick(const engine::PointerEvent&) {
 
 void TabButton::Select() {
     Show(kSelectedScale, 1.0f);
-    BehaviourExtender::Add_DelayedAct(this, [this] { ClearNewMarks(); }, 0.0f);
+    BehaviourExtender::Add_DelayedAct(
+        this, [this] { ClearNewMarks(); }, 0.0f);
 }
 
 void TabButton::Deselect() {

@@ -49,6 +49,7 @@ class TabButton final : public engine::Component, public engine::PointerClickHan
 public:
     int unlockedLevel = 0;  ///< It is hidden below this level.
     engine::Ref<engine::SceneObject> newItemIndicator;
+    engine::Ref<engine::Image> background;  ///< Fades while the tab is closed.
     bool interactable = true;
 
     engine::BindableEvent<> onChosen;  ///< When the player opens the tab.
@@ -69,7 +70,6 @@ private:
     void ClearNewMarks() const;
 
     engine::Ref<Tabs> tabs;
-    engine::Ref<engine::Image> background;
     int index = 0;
 };
 

@@ -1,0 +1,147 @@
+#include "content/garage/part_templates.h"
+
+#include "content/combat/armament.h"
+#include "content/garage/part_catalogue.h"
+#include "content/layers.h"
+#include "content/models/part_models.h"
+#include "content/race/vehicle_fittings.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/portrait.h"
+#include "engine/ui/sprite.h"
+#include "game/garage/assemble_manager.h"
+#include "game/garage/pools.h"
+#include "game/race/health_block.h"
+#include "game/race/speed_block.h"
+
+namespace content {
+namespace {
+
+using engine::SceneObject;
+
+constexpr int kCockpitLength = 2;
+constexpr int kBlockLengths[kBlockModelCount] = {1, 1, 1, 2, 2};
+constexpr WheelLevel kWheelLevels[kWheelModelCount] = {WheelLevel::Basic,  WheelLevel::Medium,
+                                                       WheelLevel::Large,  WheelLevel::Medium,
+                                                       WheelLevel::Medium, WheelLevel::Large};
+constexpr WeaponType kWeaponTypes[kWeaponModelCount] = {WeaponType::Projectile, WeaponType::Melee,
+                                                        WeaponType::Projectile, WeaponType::Melee,
+                                                        WeaponType::Projectile, WeaponType::Melee};
+constexpr glm::ivec2 kPictureSize{320, 240};
+
+const PartEntry& EntryOf(PartType type, int id) {
+    return Catalogue().Of(type).parts.at(id);
+}
+
+template <class Kind>
+Kind& AddPart(SceneObject& root, PartType type, int id) {
+    root.SetLayer(layers::kParts);
+    root.GetTransform().SetLocalScale(PartPool::kLooseScale);
+    auto& part = root.Add<Kind>();
+    part.type = type;
+    part.ID = id;
+    part.mesh = root.AddChild("Mesh").GetTransform();
+    part.rb = root.Add<engine::RigidBody>();
+    part.rb->SetKinematic(true);
+    return part;
+}
+
+void AddBox(SceneObject& root, const engine::Bounds& bounds) {
+    auto& box = root.Add<engine::BoxCollider>();
+    box.SetCentre(bounds.Centre());
+    box.SetSize(bounds.Size());
+}
+
+void AddDrive(const Part& part) {
+    const PartEntry& entry = EntryOf(part.type, part.ID);
+    auto& drive = part.Owner().Add<SpeedBlock>();
+    drive.power = entry.power;
+    drive.weight = entry.weight;
+}
+
+void FurnishBody(BodyPart& body, const BodyModel& model, int length) {
+    SceneObject& root = body.Owner();
+    body.length = length;
+    body.weaponSlot = root.AddChild("Weapon slot", model.weaponSlot).GetTransform();
+    engine::AddMesh(body.mesh->Owner(), model.mesh);
+    AddBox(root, model.collider);
+    AddDrive(body);
+    root.Add<HealthBlock>().maxHealth = EntryOf(body.type, body.ID).health;
+    FitForRace(body, model.exhaust);
+}
+
+void FurnishCockpit(SceneObject& root, int id) {
+    auto& cockpit = AddPart<Cockpit>(root, PartType::Cockpit, id);
+    cockpit.capacity = EntryOf(PartType::Cockpit, id).capacity;
+    FurnishBody(cockpit, CockpitModel(id), kCockpitLength);
+}
+
+void FurnishBlock(SceneObject& root, int id) {
+    FurnishBody(AddPart<Block>(root, PartType::Block, id), BlockModel(id), kBlockLengths[id]);
+}
+
+void FurnishWheel(SceneObject& root, int id) {
+    const WheelModel& model = WheelModelOf(id);
+    auto& wheel = AddPart<Wheel>(root, PartType::Wheel, id);
+    const auto addPiece = [&](const char* name, const auto& mesh) -> engine::MeshRenderer& {
+        return engine::AddMesh(wheel.mesh->Owner().AddChild(name, model.centre), mesh);
+    };
+
+    wheel.wheelLevel = kWheelLevels[id];
+    wheel.tire = addPiece("Tire", model.tire).GetTransform();
+    wheel.axel = addPiece("Axle", model.axle).Owner();
+    wheel.axel->SetActive(false);
+    if (model.belt) {
+        const auto links = engine::Material::Make(engine::Shader::Scrolling);
+        links->SetBaseMap(TreadTexture());
+        wheel.length = 2;
+        wheel.treads = addPiece("Belt", model.belt);
+        wheel.treads->SetMaterial(links);
+    }
+    root.Add<engine::SphereCollider>();
+    AddDrive(wheel);
+    FitForRace(wheel);
+}
+
+void FurnishWeapon(SceneObject& root, int id) {
+    const WeaponModel& model = WeaponModelOf(id);
+    auto& weapon = AddPart<Weapon>(root, PartType::Weapon, id);
+    weapon.weaponType = kWeaponTypes[id];
+    engine::AddMesh(weapon.mesh->Owner(), model.mesh);
+
+    engine::Ref<engine::Transform> spinner;
+    if (model.spinner) {
+        spinner = weapon.mesh->Owner().AddChild("Spinner", model.spinnerPivot).GetTransform();
+        engine::AddMesh(spinner->Owner(), model.spinner);
+    }
+    AddBox(root, model.collider);
+    FitForRace(weapon);
+    ArmWeapon(root, id, spinner);
+}
+
+}  // namespace
+
+engine::ObjectTemplate PartTemplate(PartType type, int id) {
+    constexpr std::array kFurnishers{&FurnishCockpit, &FurnishBlock, &FurnishWheel, &FurnishWeapon};
+    const auto furnish = kFurnishers.at(static_cast<int>(type));
+    return {EntryOf(type, id).title, [furnish, id](SceneObject& root) { furnish(root, id); }};
+}
+
+std::shared_ptr<engine::Mesh> WholeMeshOf(PartType type, int id) {
+    switch (type) {
+        case PartType::Cockpit: return CockpitModel(id).mesh;
+        case PartType::Block: return BlockModel(id).mesh;
+        case PartType::Wheel: return WheelModelOf(id).whole;
+        case PartType::Weapon: return WeaponModelOf(id).whole;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<engine::Sprite> PictureOf(PartType type, int id) {
+    return std::make_shared<engine::Sprite>(kPictureSize, [type, id] {
+        return engine::RenderToTexture({.pieces = {{WholeMeshOf(type, id)}}, .size = kPictureSize});
+    });
+}
+
+}  // namespace content

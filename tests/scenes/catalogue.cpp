@@ -11,6 +11,7 @@
 #include "scenes/model_scenes.h"
 #include "scenes/painting_scenes.h"
 #include "scenes/render_scenes.h"
+#include "scenes/shooting_range.h"
 
 namespace test {
 
@@ -33,6 +34,7 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"parts", PartsScene},
         {"workshop", WorkshopScene},
         {"zombies", ZombiesScene},
+        {"shooting-range", ShootingRangeScene},
         {"furniture", FurnitureScene},
         {"meadow", MeadowScene},
         {"canyon", CanyonScene},

@@ -26,7 +26,7 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr float kGroundSize = 120.0f;
+constexpr float kGroundSize = 500.0f;
 constexpr int kMachineGun = 2;
 
 engine::ObjectTemplate Pooled(const engine::ObjectTemplate& effect) {
@@ -137,8 +137,8 @@ engine::Transform& BuildRangeGround() {
 }
 
 ZombieBehaviour& AddRangeZombie(glm::vec3 position, int outfit) {
-    const SceneObject& zombie =
-        content::ZombieTemplate(outfit).Instantiate(position, engine::LookRotation(engine::Flattened(-position)));
+    const SceneObject& zombie = content::ZombieTemplate(outfit).Instantiate(
+        position, engine::LookRotation(engine::Flattened(-position)));
     zombie.GetInChildren<Game::Scripts::CoinCollectableSpawnComponent>()->SetEnabled(false);
     return *zombie.Get<ZombieBehaviour>();
 }

@@ -7,8 +7,8 @@
 void WeaponBehaviour::SetShootingStatus(bool on) {
     IntervalShootingController::SetShootingStatus(on);
     if (_zombieAIControllerReference) {
-        _zombieAIControllerReference->OnUpdateSpawnedZombies.Remove(this,
-                                                                    &WeaponBehaviour::OnPassSpawnedZombieList);
+        _zombieAIControllerReference->OnUpdateSpawnedZombies.Remove(
+            this, &WeaponBehaviour::OnPassSpawnedZombieList);
     }
     for (const auto& aid : {_fakeForwardTransform, _fakeWeaponTransform}) {
         if (aid) engine::Destroy(aid->Owner());
@@ -62,7 +62,8 @@ void WeaponBehaviour::OnBulletMoved(BulletBehaviour& bullet) {
     // A copy, because a kill takes the zombie off the list.
     for (const auto& zombie : engine::Refs<ZombieBehaviour>(*_listOfZombies)) {
         if (!zombie || !zombie->Owner().IsActive()) continue;
-        const float gap = glm::distance(zombie->GetTransform().Position(), bullet.BulletTransform().Position());
+        const float gap =
+            glm::distance(zombie->GetTransform().Position(), bullet.BulletTransform().Position());
         if (gap > _bulletCollisionSphere) continue;
         HealthStatController& health = *zombie->HealthStateControllerReference();
         health.ChangeStat(-bullet.BulletDamage());

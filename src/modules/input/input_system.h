@@ -11,7 +11,7 @@ class InputSystem : public engine::Component {
 public:
     engine::Event<glm::vec3, int> OnTouchDownEvent;
     engine::Event<glm::vec3, int> OnTouchEvent;  ///< In every frame in which it is held, the first included.
-    engine::Event<glm::vec3, int> OnDragEvent;   ///< With the movement since the last frame, if there was any.
+    engine::Event<glm::vec3, int> OnDragEvent;  ///< With the movement since the last frame, if there was any.
     engine::Event<glm::vec3, int> OnTouchUpEvent;
 
     /// Made on first use, and kept across scenes.

@@ -31,7 +31,8 @@ void ShootingController::Shoot(glm::vec3 direction) {
                                      weaponAsset->ShootingInterval() - kVolleyGap);
     for (int i = 0; i < weaponAsset->BulletCount(); ++i) {
         engine::tween::CallAfter(
-            *this, static_cast<float>(i) * span / count, [this] { ShootOne(); }, engine::TweenClock::PhysicsStep);
+            *this, static_cast<float>(i) * span / count, [this] { ShootOne(); },
+            engine::TweenClock::PhysicsStep);
     }
     OnShootEvent.Raise(*this);
 }
@@ -48,14 +49,16 @@ void ShootingController::OnCreate() {
         .maxSize = kPoolSize,
     });
     const auto particlePool = [](std::function<engine::Ref<BulletParticle>()> create) {
-        return ParticlePool({.create = create, .onTake = &Activate, .capacity = kPoolSize, .maxSize = kPoolSize});
+        return ParticlePool(
+            {.create = create, .onTake = &Activate, .capacity = kPoolSize, .maxSize = kPoolSize});
     };
     _poolForBulletMuzzleFlashParticle = particlePool([this] {
         return CreateParticle(bulletAsset->BulletParticleTemplateForMuzzleFlash(), _muzzleFlashTransform,
                               _poolForBulletMuzzleFlashParticle);
     });
-    _poolForBulletHitParticle = particlePool(
-        [this] { return CreateParticle(bulletAsset->BulletParticleTemplateOnHit(), {}, _poolForBulletHitParticle); });
+    _poolForBulletHitParticle = particlePool([this] {
+        return CreateParticle(bulletAsset->BulletParticleTemplateOnHit(), {}, _poolForBulletHitParticle);
+    });
 }
 
 void ShootingController::OnFrame() {
@@ -87,10 +90,12 @@ void ShootingController::Launch(BulletBehaviour& bullet) {
         const float spread = weaponAsset->MultiBulletMaxSpreadAngle();
         direction = engine::AngleAxis(engine::random::Range(-spread, spread), engine::kUp) * direction;
     }
-    bullet.BulletTransform().SetPose(_muzzleFlashTransform->Position(), engine::LookRotation(_targetDirection));
+    bullet.BulletTransform().SetPose(_muzzleFlashTransform->Position(),
+                                     engine::LookRotation(_targetDirection));
     bullet.Owner().SetActive(true);
     bullet.Initialize(direction, *bulletAsset, {this, &ShootingController::OnBulletHit},
-                      {this, &ShootingController::OnBulletReset}, additionalDamage + temporalDamage, temporalRange);
+                      {this, &ShootingController::OnBulletReset}, additionalDamage + temporalDamage,
+                      temporalRange);
 }
 
 engine::Ref<BulletParticle> ShootingController::CreateParticle(const engine::ObjectTemplate& look,

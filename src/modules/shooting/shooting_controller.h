@@ -47,7 +47,9 @@ public:
 
     /// From 0 to 1. It is kept for others to read, and changes no interval.
     float TemporalReducedShootingInterval() const { return reducedInterval; }
-    void ReduceTemporalShootingIntervalBy(float value) { reducedInterval = engine::Clamp01(reducedInterval + value); }
+    void ReduceTemporalShootingIntervalBy(float value) {
+        reducedInterval = engine::Clamp01(reducedInterval + value);
+    }
     void ResetTemporalShootingInterval() { reducedInterval = 0.0f; }
 
 protected:

@@ -34,7 +34,8 @@ TEST_F(ShootingRange, EachGunKillsTheZombieThatRunsAtItsSideUntilTheLevelEnds) {
         guns[side]->OnHitEvent.Add([&hits, side](auto&...) { ++hits[side]; });
         test::AddRangeZombie(guns[side]->GetTransform().Forward() * 18.0f).Spawn();
     }
-    ASSERT_TRUE(game.RunUntil([] { return ZombieAIController::Current()->NumberOfSpawnedZombies() == 0; }, 2.5f));
+    ASSERT_TRUE(
+        game.RunUntil([] { return ZombieAIController::Current()->NumberOfSpawnedZombies() == 0; }, 2.5f));
     EXPECT_THAT(hits, testing::Each(2));
     EXPECT_TRUE(game.RunUntil([] { return !engine::FindFirst<BulletParticle>(); }, 1.0f));
 

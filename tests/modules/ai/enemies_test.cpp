@@ -135,7 +135,8 @@ TEST_F(Enemies, AWalkerKeepsToItsTargetTransformAndReportsItsApproach) {
     std::vector<float> progress;
     int arrivals = 0;
     walker.MoveTo(target);
-    walker.MoveTo({-20, 0, 0}, [&](float share) { progress.push_back(share); }, [&] { ++arrivals; });
+    walker.MoveTo(
+        {-20, 0, 0}, [&](float share) { progress.push_back(share); }, [&] { ++arrivals; });
     game.Run(5.0f);
     EXPECT_EQ(arrivals, 1);
     EXPECT_NEAR(glm::distance(object.GetTransform().Position(), target.Position()), 1.05f, 0.06f);

@@ -20,6 +20,7 @@ TEST(InputSystem, ReportsAPressAndDragsOnlyWhenItMoves) {
     game.Step();
     game.MoveTo({101, 100});
     game.Release();
-    EXPECT_THAT(heard, testing::ElementsAre("down 100", "held 100", "held 100", "drag 1", "held 101", "up 101"));
+    EXPECT_THAT(heard,
+                testing::ElementsAre("down 100", "held 100", "held 100", "drag 1", "held 101", "up 101"));
     EXPECT_EQ(engine::FindAll<InputSystem>().size(), 1u);
 }

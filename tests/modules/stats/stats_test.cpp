@@ -12,7 +12,8 @@ namespace {
 using testing::ElementsAre;
 
 struct Stats : testing::Test {
-    static HealthStatController& MakeHealth(const std::function<void(HealthStatController&)>& configure = {}) {
+    static HealthStatController& MakeHealth(
+        const std::function<void(HealthStatController&)>& configure = {}) {
         return engine::CreateObject("Health").Add<HealthStatController>([&](auto& health) {
             health._stat = 100.0f;
             if (configure) configure(health);
@@ -25,7 +26,8 @@ struct Stats : testing::Test {
 TEST_F(Stats, WalksToTheSumOfItsChangesAndReportsTheLast) {
     auto& health = MakeHealth();
     std::vector<glm::vec3> finished;
-    health.OnPassingStatValue.Add([&](float old, float now, float by) { finished.emplace_back(old, now, by); });
+    health.OnPassingStatValue.Add(
+        [&](float old, float now, float by) { finished.emplace_back(old, now, by); });
     health.OnPassingInterpolatedStatValue.Add(
         [&](float old, float now, float by) { finished.emplace_back(old, now, by); });
     game.Step();

@@ -65,15 +65,16 @@ engine::ObjectTemplate RocketTemplate() {
             }};
 }
 
-/// Kept, so that all turrets of a kind share their pools.
+/// Kept, so that all turrets of a kind share their pools. The ranges are long because an idle turret looks
+/// only about once a second, in which the vehicle and a zombie close in by 30 units.
 const engine::Static<std::map<int, Turret>> turrets([] {
     return std::map<int, Turret>{
-        {kGun, {32.0f, "0", 0.7f, BulletTemplate(100.0f, 2.2f), MuzzleFlashTemplate(1.1f, Sound::GunShot)}},
+        {kGun, {50.0f, "0", 0.7f, BulletTemplate(100.0f, 2.2f), MuzzleFlashTemplate(1.1f, Sound::GunShot)}},
         {kMachineGun,
-         {28.0f, "0,0.1,0.2,0.3", 0.8f, BulletTemplate(120.0f, 1.6f),
+         {45.0f, "0,0.1,0.2,0.3", 0.8f, BulletTemplate(120.0f, 1.6f),
           MuzzleFlashTemplate(0.85f, Sound::MachineGun)}},
         {kRocketLauncher,
-         {55.0f, "0,0.15,0.3,0.45", 0.9f, RocketTemplate(), MuzzleFlashTemplate(1.5f, Sound::Rocket)}},
+         {68.0f, "0,0.15,0.3,0.45", 0.9f, RocketTemplate(), MuzzleFlashTemplate(1.5f, Sound::Rocket)}},
     };
 });
 

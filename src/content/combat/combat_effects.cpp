@@ -64,9 +64,10 @@ engine::ObjectTemplate ExplosionTemplate() {
 engine::ObjectTemplate ZombieSplatTemplate() {
     return {"Zombie splat", [](engine::SceneObject& root) {
                 auto& dust = AddBurst(root, 5, {0.3f, 0.45f}, {palette::kCream.WithAlpha(0.7f)});
-                dust.radius = 0.4f;
+                dust.gravity = -2.0f;
                 dust.speed = {1.5f, 3.0f};
                 dust.size = {0.9f, 1.4f};
+                dust.sizeOverLife = engine::Curve::Polyline({{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}});
                 dust.finishAction = ParticleSystem::FinishAction::Destroy;
 
                 auto& goo = AddBurst(root.AddChild("Goo", engine::kUp * 1.2f), 14, {0.3f, 0.5f},

@@ -52,7 +52,7 @@ std::shared_ptr<AnimationClip> Leap() {
         return Keys{{0.0f, onGround}, {kTop, inAir}, {kEnd, onGround}};
     };
     return AnimationClip::Once(kEnd)
-        .Move(kHips, flight({0, -0.1f, 0}, {0, 1.1f, 0}))
+        .Move(kHips, flight({0, -0.1f, 0}, {0, 0.7f, 0}))
         .Turn(kHips, flight({10, 0, 0}, {40, 0, 0}))
         .Turn(kHead, flight({}, {-30, 0, 0}))
         .Turn(kLeftArm, flight({-100, -8, 0}, {-140, -35, 0}))

@@ -30,7 +30,7 @@ constexpr engine::LayerMask kVehicle = engine::LayerMask::Of({layers::kParts});
 
 constexpr float kScale = 1.25f;
 /// Beyond the reach of the farthest turret, which only sees zombies that are awake.
-constexpr float kWakingDistance = 60.0f;
+constexpr float kWakingDistance = 70.0f;
 /// The hips take the whole death blow, so they are heavy enough to drag the rest along.
 constexpr float kHipMass = 24.0f;
 constexpr float kLimbMass = 2.5f;
@@ -151,11 +151,13 @@ NavMeshMovementComponent& AddMovement(SceneObject& root) {
     return movement;
 }
 
-/// On a child of its own, or entering the waking sphere would count as a hit.
+/// On a child of its own, or entering the waking sphere would count as a hit. It rides on the hips, so that a
+/// dead zombie hurts where it is seen, not where it stood.
 void AddHitbox(ZombieBehaviour& zombie) {
-    SceneObject& hitbox = zombie.Owner().AddChild("Hitbox", engine::kUp * 1.25f);
+    SceneObject& hitbox = zombie._hipRigidbody->Owner().AddChild("Hitbox", engine::kUp * 0.1f);
+    hitbox.SetLayer(layers::kZombies);
     auto& capsule = hitbox.Add<engine::CapsuleCollider>();
-    capsule.SetCapsule({.radius = 0.55f, .height = 2.5f});
+    capsule.SetCapsule({.radius = 0.45f, .height = 2.1f});
     capsule.SetTrigger(true);
 
     auto& detector = hitbox.Add<ZombieDamageDetector>();
@@ -163,7 +165,7 @@ void AddHitbox(ZombieBehaviour& zombie) {
     detector.zombieBehaviour = zombie;
     hitbox.Add<DamagePhysics>().profile = std::make_shared<DamagePhysicsProfile>(DamagePhysicsProfile{
         .name = "Zombie",
-        .baseDamage = 12.0f,
+        .baseDamage = 8.0f,
         .damageCurve = engine::Curve::Polyline({{0.0f, 0.5f}, {1.0f, 1.0f}}),
         .damageCooldown = 2.5f,
     });

@@ -44,7 +44,9 @@ void ZombieBehaviour::ExecuteDeathBlow(HealthStatController&) {
     _animatorReference->SetEnabled(false);
     _navMeshMovementComponent->NavMeshAgentReference()->SetEnabled(false);
     _navMeshMovementComponent->Stop();
-    engine::tween::CallAfter(*this, engine::time::Delta(), [this] { Collapse(); });
+    // Timed in physics steps, so that it is thrown clear before the parts behind a ram reach it.
+    engine::tween::CallAfter(
+        *this, engine::time::Delta(), [this] { Collapse(); }, engine::TweenClock::PhysicsStep);
     _delayOnDeathTween =
         engine::tween::CallAfter(*this, kCorpseSeconds, [this] { engine::Destroy(Owner()); });
 }

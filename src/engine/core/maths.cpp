@@ -125,7 +125,9 @@ glm::quat FromEuler(glm::vec3 degrees) {
 
 glm::vec3 ToEuler(glm::quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
-    const glm::vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const glm::vec3& right = axes[0];
+    const glm::vec3& up = axes[1];
+    const glm::vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     const float pitch = WrappedDegrees(std::atan2(-forward.y, level));
     // Looking straight up or down, yaw and roll are the same turn; it is given as yaw.

@@ -146,7 +146,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Ref<Component> owner) {
     routines.push_back(state);
 
     // The owner learns of the routine first, so that the first step can already stop it.
-    const RoutineHandle handle(state);
+    RoutineHandle handle(state);
     if (owner) owner->startedRoutines.push_back(handle);
     state->ResumeIfDue();
     return handle;

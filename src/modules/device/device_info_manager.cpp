@@ -1,0 +1,75 @@
+#include "modules/device/device_info_manager.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "engine/render/screen.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/debug_text.h"
+#include "foundation/helpers/single_instance.h"
+
+namespace {
+
+constexpr std::string_view HAS_RESET_PLAYERPREF = "HAS_RESET_PLAYERPREF_";
+constexpr float kFrameTimeSmoothing = 0.1f;
+constexpr int kLinesOnScreen = 50;
+
+void WipeOncePerVersion() {
+    const std::string marker = std::string(HAS_RESET_PLAYERPREF) + engine::ApplicationVersion();
+    if (engine::Prefs().GetInt(marker) != 0) return;
+    engine::Prefs().DeleteAll();
+    engine::Prefs().SetInt(marker, 1);
+}
+
+}  // namespace
+
+void DeviceInfoManager::ReCalculateDeviceInfo() {
+    screenSize = engine::ScreenSize();
+    m_AspectRatioFactor = std::max(screenSize.x, screenSize.y) / std::min(screenSize.x, screenSize.y);
+    shape = ScreenShape::Of(m_AspectRatioFactor);
+}
+
+std::optional<AspectClass> DeviceInfoManager::GetAspectClass() const {
+    return shape ? std::optional(shape->aspectClass) : std::nullopt;
+}
+
+float DeviceInfoManager::GetUIPositionFactor() const {
+    if (!shape) return 0.0f;
+    const glm::vec2 multiplier = screenSize / shape->baseResolution;
+    return (multiplier.x + multiplier.y) * 0.5f;
+}
+
+glm::vec3 DeviceInfoManager::GetScaledValueForSprite(float t_ScalingFactor) const {
+    const float longSide = 2.0f * engine::Camera::Main()->orthographicSize;
+    const float shortSide = longSide / m_AspectRatioFactor;
+    const glm::vec2 size = IsPortraitMode() ? glm::vec2(shortSide, longSide) : glm::vec2(longSide, shortSide);
+    return {size * t_ScalingFactor, 1.0f};
+}
+
+void DeviceInfoManager::OnCreate() {
+    engine::time::SetTargetFrameRate(targetedFramePerSec);
+    engine::SetVerticalSync(false);
+    if (BecomeLastingInstance(Instance, *this) && resetPlayerPrefAtBegining) WipeOncePerVersion();
+    ReCalculateDeviceInfo();
+}
+
+void DeviceInfoManager::OnFirstFrame() {
+    const std::optional<AspectClass> aspect = GetAspectClass();
+    if (aspect == AspectClass::k3x2) OnAndroidLowEndDevicesEvent.Raise();
+    if (aspect == AspectClass::k16x10) OnAndroid10x16DevicesEvent.Raise();
+    if (aspect == AspectClass::k16x9) OnAndroid09x16DevicesEvent.Raise();
+    if (aspect == AspectClass::k17x10) OnAndroid10x17DevicesEvent.Raise();
+}
+
+void DeviceInfoManager::OnFrame() {
+    deltaTime = engine::Lerp(deltaTime, engine::time::UnscaledDelta(), kFrameTimeSmoothing);
+    if (showFPS)
+        ShowLine(0, engine::Format("{0:0.0} ms ({1:0.} fps)", deltaTime * 1000.0f, 1.0f / deltaTime));
+    if (showGameSpeed) ShowLine(1, engine::ToText(engine::time::Scale()));
+}
+
+void DeviceInfoManager::ShowLine(int row, std::string text) const {
+    const int size = int(screenSize.y) / kLinesOnScreen;
+    engine::ShowDebugText({std::move(text), {0, row * size}, float(size), engine::colors::kGreen});
+}

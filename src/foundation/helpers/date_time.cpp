@@ -53,10 +53,17 @@ DateTime DateTime::Parse(std::string_view text) {
     return Of(date, hours + minutes + seconds);
 }
 
+chrono::year_month_day DateTime::Date() const {
+    return kFirstDay + chrono::floor<chrono::days>(Ticks(ticks));
+}
+
+chrono::hh_mm_ss<DateTime::Ticks> DateTime::TimeOfDay() const {
+    return chrono::hh_mm_ss(Ticks(ticks) - chrono::floor<chrono::days>(Ticks(ticks)));
+}
+
 std::string DateTime::ToString() const {
-    const auto days = chrono::floor<chrono::days>(Ticks(ticks));
-    const chrono::year_month_day date = kFirstDay + days;
-    const chrono::hh_mm_ss time(Ticks(ticks) - days);
+    const chrono::year_month_day date = Date();
+    const chrono::hh_mm_ss time = TimeOfDay();
     return fmt::format("{}/{}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
                        int(date.year()), time.hours().count(), time.minutes().count(),
                        time.seconds().count());

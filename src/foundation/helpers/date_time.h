@@ -18,6 +18,9 @@ struct DateTime {
     /// Reads what `ToString` writes, and throws `FormatError` for anything else.
     static DateTime Parse(std::string_view text);
 
+    std::chrono::year_month_day Date() const;
+    std::chrono::hh_mm_ss<Ticks> TimeOfDay() const;
+
     /// Month first and to the second, in every language: "1/31/2020 18:05:00".
     std::string ToString() const;
 

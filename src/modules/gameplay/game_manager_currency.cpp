@@ -2,14 +2,10 @@
 
 #include "engine/core/format.h"
 #include "engine/storage/preferences.h"
+#include "foundation/scheduling/stepped_routines.h"
 #include "modules/gameplay/game_manager.h"
 
 namespace gameplay {
-namespace {
-
-constexpr float kCreditTick = 0.0167f;
-
-}  // namespace
 
 std::string GameManager::GetFormatedReferenceForStoringCurrency() const {
     return std::string(IN_GAME_CURRENCY_REFERENCE) + (enableCurrencyForMultiLocation ? "_" : "");
@@ -53,9 +49,10 @@ void GameManager::StoreBalance(double balance) const {
 
 engine::Routine GameManager::CreditGradually(double amount, float duration, engine::Listener<> onFinished) {
     double remaining = amount;
+    const engine::Until nextStep = EveryStep(kFineStep);
     for (float timeLeft = duration; timeLeft > 0.0f;) {
-        co_await engine::Seconds(kCreditTick);
-        timeLeft -= kCreditTick;
+        co_await nextStep;
+        timeLeft -= kFineStep;
         const double portion = remaining * (1.0f - timeLeft / duration);
         remaining -= portion;
         UpdateInGameCurrency(portion);

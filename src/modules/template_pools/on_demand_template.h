@@ -23,7 +23,12 @@ public:
 
     /// One of the templates in `among`, or of all without it. Empty when none is allowed at `level`.
     engine::ObjectTemplate GetObject(const std::optional<Templates>& among = {}, int level = 0) const;
+    /// Whether `GetObject` has anything to give.
+    bool CanDraw(const std::optional<Templates>& among, int level) const;
 
 protected:
     void OnCreate() override { Instance = this; }
+
+private:
+    std::vector<Item> Candidates(const std::optional<Templates>& among, int level) const;
 };

@@ -136,8 +136,8 @@ TEST(GameplayCurrency, AnimatesOneCreditAtATime) {
     manager.UpdateInGameCurrencyAnimated(1000, 1.0f, [&] { finished += 100; });
     EXPECT_EQ(manager.GetInGameCurrency(), 1001.0);
     game.Run(0.2f);
-    EXPECT_NEAR(manager.GetInGameCurrency(), 1041.0, 25.0);
-    game.Run(2.5f);
+    EXPECT_NEAR(manager.GetInGameCurrency(), 1073.0, 8.0);
+    game.Run(0.9f);
     EXPECT_NEAR(manager.GetInGameCurrency(), 1101.0, 1e-9);
     EXPECT_EQ(finished, 11);
 }

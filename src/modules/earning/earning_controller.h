@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/maths.h"
+#include "engine/scene/component.h"
+
+/// Tells whether hits earn double just now.
+class EarningBoost {
+public:
+    virtual ~EarningBoost() = default;
+
+    virtual bool IsCoinEarnBoostEnabled() const = 0;
+};
+
+/// What earning coins and earning points share: a level in which each hit is worth an amount, shown by an
+/// object that jumps out of the hit and then flies, twice as fast, to a target.
+class EarningController : public engine::Component {
+public:
+    glm::vec3 animationPosition;  ///< From the end of the jump to the end of the flight.
+    engine::Ref<EarningBoost> globalMonetizationStateControllerReference;  ///< Optional.
+
+protected:
+    /// One object on its way.
+    struct Flight {
+        engine::Ref<engine::Transform> transform;
+        glm::vec3 initialPositionOfDisplacement;  ///< Where the jump ends.
+        float initialDistanceFromDisplacement = 0.0f;
+        float initialDistanceFromDisplacementToTarget = 0.0f;
+        bool isInitialDisplacementComplete = false;
+
+        /// Both move the object for one tick. They return the share of that stretch that lies behind it, or
+        /// nothing once it has arrived.
+        std::optional<float> Jump(float speed, float seconds);
+        std::optional<float> FlyTo(glm::vec3 target, float jumpSpeed, float seconds) const;
+    };
+
+    /// Returns false if the level was running already; then only the amount per hit changes.
+    bool BeginLevel(double amountPerHit);
+    double WorthOfHit(double multiplier) const;
+
+    bool levelIsRunning = false;
+    double earnedOnThisLevel = 0.0;
+
+private:
+    double earnStateForLevel = 0.0;
+};

@@ -12,6 +12,7 @@
 #include "scenes/painting_scenes.h"
 #include "scenes/render_scenes.h"
 #include "scenes/shooting_range.h"
+#include "scenes/reward_scenes.h"
 
 namespace test {
 
@@ -30,6 +31,10 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"framework-flow", FrameworkFlowScene},
         {"ab-panel", ABPanelScene},
         {"consent", ConsentScene},
+        {"coins", CoinsScene},
+        {"welcome-back", WelcomeBackScene},
+        {"boosters", BoostersScene},
+        {"demo-ad", DemoAdScene},
         {"cockpits", CockpitsScene},
         {"parts", PartsScene},
         {"workshop", WorkshopScene},

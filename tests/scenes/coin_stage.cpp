@@ -12,6 +12,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
 #include "modules/coins/coin_attribute.h"
 #include "modules/coins/coin_manager.h"
@@ -67,9 +68,12 @@ void AddBackdrop() {
     const content::MeadowScenery& meadow = content::MeadowModels();
     AddModel(land, meadow.hills.front().mesh, {-1.5f, 0, 20}, 0.11f);
     AddModel(land, meadow.hills.back().mesh, {2.5f, 0, 14}, 0.08f);
-    AddModel(land, meadow.trees.front().mesh, {-2.2f, 0, 6}, 0.3f);
-    AddModel(land, meadow.trees.back().mesh, {2.3f, 0, 6}, 0.3f);
-    AddPicture(land, content::sprites::Rounded(), {40, 8}, -2, {0, -4, 2}).color = setting.ground;
+    AddModel(land, meadow.trees.front().mesh, {-2.2f, 0.2f, 6}, 0.3f);
+    AddModel(land, meadow.trees.back().mesh, {2.3f, 0.2f, 6}, 0.3f);
+    const auto plain =
+        std::make_shared<engine::Sprite>(std::make_shared<engine::Texture>(1, 1, engine::colors::kWhite));
+    AddPicture(land, plain, {10, 2}, -3, {0, -0.9f, 4}).color = setting.ground;
+    AddPicture(land, plain, {10, 0.8f}, -2, {0, -0.2f, 4}).color = setting.road;
 }
 
 SceneObject& AddPlayer() {
@@ -97,9 +101,9 @@ engine::Transform& AddWorldCanvas() {
     return canvas.GetTransform();
 }
 
-engine::ObjectTemplate ValueLabel() {
-    return {"Value", [](SceneObject& root) {
-                content::MakeLabel(root, "", {.size = 0.32f, .fit = engine::TextFit::Overflow});
+engine::ObjectTemplate ValueLabel(float size = 0.32f) {
+    return {"Value", [size](SceneObject& root) {
+                content::MakeLabel(root, "", {.size = size, .fit = engine::TextFit::Overflow});
             }};
 }
 
@@ -136,7 +140,7 @@ void AddCoinManager(SceneObject& player, engine::Transform& labels) {
     manager.coinInfoParent = labels;
     manager.coinInfoTemplate = ValueLabel();
 
-    SceneObject& field = player.AddChild("Magnet");
+    SceneObject& field = player.AddChild("Magnet", {0, 0, 3});
     AddPicture(field, content::sprites::Glow(), {4, 4}, -1).color = theme::kBoost;
     manager.magnetEffectAnimator = AddPopAnimator(field, "ACTIVE", "DEACTIVE");
     manager.magnetEffectParticleSystem = AddSparkles(player, engine::colors::kWhite, 1.4f);
@@ -229,7 +233,7 @@ CoinEarningController& AddCoinEarning() {
 
 PointEarningController& AddPointEarning() {
     auto& earning = engine::CreateObject("Point earning").Add<PointEarningController>();
-    earning.pointContainer = AddPool(earning.Owner(), ValueLabel());
+    earning.pointContainer = AddPool(earning.Owner(), ValueLabel(0.55f));
     earning.transformRefereneOfWorldSpaceCanvas = AddWorldCanvas();
     earning.transformReferenceOfCamera = engine::CreateObject("Eye", {0, 0, -100}).GetTransform();
     earning.animationPosition = engine::kUp * 2.0f;

@@ -113,8 +113,9 @@ engine::EngineSettings BoostersScene() {
         engine::Prefs().SetInt("TRACKER_FOR_REMAINING_TIME_Earning", 20);
         BuildCoinStage();
         AddCarAd();
-        AddCoinEarning().globalMonetizationStateControllerReference = AddBoosters();
-        AddPointEarning();
+        GlobalMonetizationStateController& boosters = AddBoosters();
+        AddCoinEarning().globalMonetizationStateControllerReference = boosters;
+        AddPointEarning().globalMonetizationStateControllerReference = boosters;
         engine::StartFreeRoutine(KeepHitting());
     });
 }

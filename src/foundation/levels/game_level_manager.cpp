@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/helpers/single_instance.h"
 #include "foundation/helpers/string_extender.h"
 
 namespace {
@@ -63,9 +64,7 @@ void GameLevelManager::LoadLevelContent(int index) {
 }
 
 void GameLevelManager::OnCreate() {
-    if (Instance) return engine::Destroy(Owner());
-    Instance = this;
-    engine::KeepAcrossScenes(Owner());
+    if (!BecomeLastingInstance(Instance, *this)) return;
 
     currentLevelIndex.emplace("CURRENT_LEVEL_INDEX", 0);
     lastUnlockedIndex.emplace("LAST_UNLOCKED_INDEX", 0);

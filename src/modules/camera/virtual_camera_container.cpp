@@ -4,6 +4,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scene.h"
+#include "foundation/helpers/single_instance.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ void VirtualCameraContainer::OnGameStart() {
 }
 
 void VirtualCameraContainer::OnCreate() {
-    if (Instance) {
-        engine::Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    engine::KeepAcrossScenes(Owner());
+    if (!BecomeLastingInstance(Instance, *this)) return;
     engine::scenes::OnLoaded().Add(this, [this](const engine::Scene&, engine::LoadMode) { FindDirector(); });
     engine::scenes::OnUnloaded().Add(
         this, [this](const engine::Scene&) { _virtualCameraPriority = kPriorityAfterUnload; });

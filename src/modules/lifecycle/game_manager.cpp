@@ -5,6 +5,7 @@
 #include "engine/scene/object_template.h"
 #include "engine/scene/project.h"
 #include "engine/scene/scene.h"
+#include "foundation/helpers/single_instance.h"
 #include "modules/lifecycle/currency_data_manager.h"
 #include "modules/lifecycle/level_data_manager.h"
 
@@ -65,12 +66,7 @@ void GameManager::SkipLevel(bool loadLevel) {
 
 void GameManager::OnCreate() {
     engine::time::SetTargetFrameRate(kTargetFrameRate);
-    if (Instance) {
-        engine::Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    engine::KeepAcrossScenes(Owner());
+    BecomeLastingInstance(Instance, *this);
 }
 
 void GameManager::OnEnable() {

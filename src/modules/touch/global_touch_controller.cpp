@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/helpers/single_instance.h"
 
 namespace {
 
@@ -34,12 +35,7 @@ void GlobalTouchController::Unregister(const Handlers& handlers) {
 
 void GlobalTouchController::OnCreate() {
     SetEnabled(enableOnAwake);
-    if (Instance) {
-        engine::Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    engine::KeepAcrossScenes(Owner());
+    BecomeLastingInstance(Instance, *this);
 }
 
 void GlobalTouchController::OnFrame() {

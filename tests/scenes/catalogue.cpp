@@ -7,6 +7,7 @@
 #include "scenes/framework_scenes.h"
 #include "scenes/garage_scenes.h"
 #include "scenes/interface_scenes.h"
+#include "scenes/joyride.h"
 #include "scenes/mesh_and_path_scenes.h"
 #include "scenes/model_scenes.h"
 #include "scenes/painting_scenes.h"
@@ -53,6 +54,10 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"large-vehicle", LargeVehicleScene},
         {"dragging", DraggingScene},
         {"cockpit-offer", CockpitOfferScene},
+        {"joyride", [] { return JoyrideScene(JoyrideCar::OG, JoyrideCamera::V3); }},
+        {"joyride-sliding", [] { return JoyrideScene(JoyrideCar::OG, JoyrideCamera::V2); }},
+        {"joyride-group", [] { return JoyrideScene(JoyrideCar::Experimental, JoyrideCamera::V4); }},
+        {"joyride-ahead", [] { return JoyrideScene(JoyrideCar::Custom, JoyrideCamera::V5); }},
         {"meadow-course", [] { return SingleScene([] { BuildCourseTour(8); }); }},
         {"canyon-course", [] { return SingleScene([] { BuildCourseTour(5); }); }},
         {"town-course", [] { return SingleScene([] { BuildCourseTour(11); }); }},

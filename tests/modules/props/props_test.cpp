@@ -2,6 +2,10 @@
 #include "modules/props/auto_damper.h"
 #include "modules/props/car_environment_trigger.h"
 #include "modules/props/loose_props.h"
+#include "modules/props/car_health_debug_view.h"
+#include "modules/stats/health_stat_controller.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 
 namespace {
 
@@ -95,6 +99,22 @@ TEST(Props, ADampingZoneSlowsBodiesAndSkipsWhatHasNone) {
     body.GetTransform().SetPosition({0.0f, 50.0f, 0.0f});
     game.Step(2);
     EXPECT_EQ(overlaps.items.size(), 2u);
+}
+
+TEST(Props, TheHealthReadOutShowsWholeNumbers) {
+    test::TestEngine game;
+    const auto& stat = engine::CreateObject("Bumper").Add<HealthStatController>([](auto& health) { health._stat = 79.9f; });
+    engine::SceneObject& panel = engine::CreateObject("Read-out");
+    panel.SetActive(false);
+    auto& view = panel.Add<CarHealthDebugView>();
+    view._nameText = panel.AddChild("Name").Add<engine::Label>();
+    view._hpText = panel.AddChild("Health").Add<engine::Label>();
+    view._hpBar = panel.AddChild("Bar").Add<engine::Image>();
+
+    view.OnPassingChangesInHealthValue(stat, 0.25f);
+    EXPECT_EQ(view._nameText->text, "Bumper");
+    EXPECT_EQ(view._hpText->text, "HP (79 / 79");
+    EXPECT_EQ(view._hpBar->fillAmount, 0.25f);
 }
 
 }  // namespace

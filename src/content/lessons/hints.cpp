@@ -98,7 +98,7 @@ void AddHints(TutorialHandler& lesson) {
     lesson.drag = AddDragHint(canvas);
     lesson.rotate = AddSweepHint(canvas, "Turn hint", {0, 520}, Icon::Turn, "滑动转半圈");
     lesson.control = AddSweepHint(canvas, "Steering hint", {0, -820}, Icon::Steer, "按住并滑动");
-    for (const glm::vec2 point : kSlotPoints) {
+    for (const glm::vec2& point : kSlotPoints) {
         lesson.slotPoints.emplace_back(AddGroup(canvas, "Slot point", {point, glm::vec2(0.0f)}).GetTransform());
     }
 }

@@ -69,6 +69,8 @@ public:
 
     /// Degrees a second of steering asked for in the last physics step, positive to the right.
     float InputHorizontal() const;
+    /// Degrees from the track's direction that the player asks for, positive to the right.
+    float AskedAngle() const { return finalTargetRotAngle; }
     /// 1 while a finger is down, otherwise 0.
     float InputVertical() const;
 

@@ -1,0 +1,143 @@
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/console.h"
+#include "content/project.h"
+#include "engine/platform/window.h"
+#include "playthrough/monkey.h"
+#include "playthrough/player.h"
+#include "support/test_engine.h"
+
+namespace playthrough {
+namespace {
+
+constexpr int kMostAttemptsAtALevel = 10;
+/// Up to here a careless player is meant to win, though sent back to the shop on the way.
+constexpr int kLastEasyLevel = 4;
+
+struct Options {
+    int levels = 1;
+    std::uint64_t seed = 1;
+    std::filesystem::path dataFolder;
+    bool window = false;
+    std::filesystem::path screenshots;
+    bool careless = false;
+    std::optional<float> monkeySeconds;
+};
+
+void Describe(CLI::App& parser, Options& options) {
+    parser.add_option("--levels", options.levels, "Play until this many more levels are won (default: 1)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    parser.add_option("--seed", options.seed, "Of the game's random numbers (default: 1)")->option_text("S");
+    parser.add_option("--data-dir", options.dataFolder, "The save to play on (default: a fresh, temporary one)")
+        ->option_text("DIR");
+    parser.add_flag("--window", options.window, "Draw every frame, as fast as possible");
+    parser.add_option("--screenshots", options.screenshots, "Save pictures of each level here")->option_text("DIR");
+    parser.add_flag("--careless", options.careless, "Never shop or avoid anything, and stop at the first failure");
+    parser.add_option("--monkey", options.monkeySeconds, "Only press and drag at random, for this much game time")
+        ->check(CLI::PositiveNumber)
+        ->option_text("SECONDS");
+}
+
+void Print(const Attempt& attempt) {
+    constexpr std::string_view kOutcomes[] = {"won", "failed", "restarted"};
+    fmt::print(R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
+               R"("kills": {}, "parts_lost": {}, "balance": {}}})"
+               "\n",
+               attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds, attempt.wallSeconds,
+               attempt.kills, attempt.partsLost, attempt.balance);
+    std::fflush(stdout);
+}
+
+void PlayLevels(Player& player, const Options& options) {
+    for (int won = 0, attempts = 0; won < options.levels;) {
+        const Attempt attempt = player.PlayAttempt();
+        Print(attempt);
+        if (attempt.outcome == Outcome::Won) {
+            ++won;
+            attempts = 0;
+        } else if (options.careless && (attempt.outcome == Outcome::Failed || attempt.level > kLastEasyLevel)) {
+            return;
+        } else if (++attempts == kMostAttemptsAtALevel) {
+            throw Stuck(fmt::format("level {} was not won in {} attempts", attempt.level, attempts));
+        }
+    }
+}
+
+/// Numbers the pictures of a level in the order in which they were taken.
+auto Photographer(engine::Window& window, std::filesystem::path folder) {
+    std::filesystem::create_directories(folder);
+    return [&window, folder, taken = std::map<int, int>()](int level, std::string_view moment) mutable {
+        window.Capture().SavePng(folder / fmt::format("level-{:02}-{:02}-{}.png", level, ++taken[level], moment));
+    };
+}
+
+/// Returns how many errors the game logged.
+int Run(const Options& options) {
+    std::shared_ptr<engine::Window> window;
+    if (options.window || !options.screenshots.empty()) {
+        window = std::make_shared<engine::Window>(
+            engine::WindowOptions{.title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
+    }
+
+    int errors = 0;
+    const engine::log::Sink console = app::ConsoleSink(std::cerr, {});
+    const test::TemporaryFolder freshSave;
+    const auto input = std::make_shared<engine::ScriptedInput>();
+    engine::Engine game({
+        .project = content::MakeProject(),
+        .dataFolder = options.dataFolder.empty() ? freshSave.Path() : options.dataFolder,
+        .seed = options.seed,
+        .input = input,
+        .display = options.window ? window : nullptr,
+        .logSink =
+            [&](engine::log::Level level, std::string_view text) {
+                errors += level == engine::log::Level::Error;
+                console(level, text);
+            },
+        .services = content::MakeLocalServices(),
+    });
+    game.Start();
+
+    Hand hand(*input, [&] {
+        // The window's pointer is ignored, but it can still be closed.
+        for (const engine::InputEvent& event : window ? window->Poll() : std::vector<engine::InputEvent>()) {
+            if (event.type == engine::InputEvent::Type::Quit) throw std::runtime_error("interrupted");
+        }
+        game.RunFrame();
+    });
+    if (options.monkeySeconds) {
+        PlayAtRandom(hand, *options.monkeySeconds, options.seed);
+    } else {
+        Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
+        player.careless = options.careless;
+        if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
+        PlayLevels(player, options);
+    }
+    return errors;
+}
+
+}  // namespace
+}  // namespace playthrough
+
+int main(int count, char** arguments) {
+    try {
+        CLI::App parser("Plays the game from its boot, through the pointer alone.", "playthrough");
+        playthrough::Options options;
+        playthrough::Describe(parser, options);
+        CLI11_PARSE(parser, count, arguments);
+        if (const int errors = playthrough::Run(options)) {
+            throw std::runtime_error(fmt::format("the game logged {} error(s)", errors));
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playthrough: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

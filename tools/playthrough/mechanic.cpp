@@ -1,0 +1,191 @@
+#include "playthrough/mechanic.h"
+
+#include <fmt/format.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/image.h"
+#include "foundation/progress/currency.h"
+#include "game/race/bump_identifier.h"
+#include "game/garage/assemble_manager.h"
+#include "game/garage/base_rotator.h"
+#include "game/garage/drag_handler.h"
+#include "game/garage/target_handler.h"
+#include "game/shop/cockpit_pane.h"
+#include "game/shop/slot.h"
+#include "game/shop/tabs.h"
+
+namespace playthrough {
+namespace {
+
+// The IDs of the parts that have no rules of their own.
+constexpr int kLargeWheel = 2;
+constexpr int kCrate = 0;
+constexpr int kArmour = 1;
+constexpr int kGun = 0;
+constexpr int kRam = 1;
+constexpr int kMachineGun = 2;
+
+constexpr int kMostTurnFrames = 600;
+// As shares of the screen.
+constexpr glm::vec2 kEmptySpot{0.5f, 0.72f};
+constexpr glm::vec2 kOverTheShop{0.5f, 0.15f};
+
+/// How much a place is wanted for a part; the lowest wins.
+using Preference = std::function<float(const Target&)>;
+
+AssembleManager& Garage() {
+    return *AssembleManager::Instance;
+}
+
+int Room() {
+    return Garage().cockpitCapacity - Garage().PartCount();
+}
+
+glm::vec2 OnScreen(const engine::Component& thing) {
+    return engine::Camera::Main()->WorldToScreen(thing.GetTransform().Position());
+}
+
+void OpenTab(Hand& hand, PartType type) {
+    hand.Tap(Tab::Tabs::ButtonOf(type).Owner());
+    hand.Step(2);
+}
+
+/// Buys until `count` are owned, if that can be paid for.
+bool Stock(Hand& hand, PartType type, int id, int count = 1) {
+    Slot& slot = Tab::Tabs::SlotOf(type, id);
+    const int lacking = count - slot.InventoryCount();
+    if (!slot.profile->IsUnlocked() || lacking * slot.profile->price > Currency::Balance()) return false;
+    OpenTab(hand, type);
+    for (int i = 0; i < lacking; ++i) hand.Tap(slot.purchaseButton->Owner());
+    return true;
+}
+
+/// Feels around the marker, which others may partly hide, until the dragged part snaps to it.
+bool HoverOver(Hand& hand, const Target& marker) {
+    const DragHandler& drag = *Garage().dragHandler;
+    const glm::vec2 centre = OnScreen(marker) - glm::vec2(0.0f, drag.customizationOffset);
+    for (const glm::vec2& nudge : {glm::vec2(), {0, 40}, {0, -40}, {40, 0}, {-40, 0}}) {
+        hand.MoveTo(centre + nudge, 3);
+        if (drag.selectedTarget == engine::Ref(marker.GetTransform())) return true;
+    }
+    return false;
+}
+
+/// Drags an owned part to the best place that can be reached from this side. False if there is none.
+bool Fit(Hand& hand, PartType type, int id, const Preference& preference) {
+    OpenTab(hand, type);
+    hand.Press(CentreOf(Tab::Tabs::SlotOf(type, id).slotIcon->Owner()));
+    hand.Step();
+
+    auto markers = Garage().targets;
+    std::ranges::stable_sort(markers, {}, [&](const auto& marker) { return preference(*marker); });
+    const bool fits = std::ranges::any_of(markers, [&](const auto& marker) { return HoverOver(hand, *marker); });
+    if (!fits) hand.MoveTo(engine::ScreenSize() * kOverTheShop, 3);
+    hand.Release();
+    return fits;
+}
+
+float NearTheMiddle(const Target& marker) {
+    return glm::length(glm::vec2(marker.location) * glm::vec2(0.9f, 1.0f));
+}
+
+bool BuyAndFit(Hand& hand, PartType type, int id, const Preference& preference = NearTheMiddle) {
+    return Room() > 0 && Stock(hand, type, id) && Fit(hand, type, id, preference);
+}
+
+/// The wheels of the foremost row for 1, and of the rearmost for -1.
+engine::Refs<Wheel> Axle(int end) {
+    engine::Refs<Wheel> wheels = Garage().wheels;
+    const auto reach = [end](const auto& wheel) { return wheel->location.y * end; };
+    const int furthest = reach(std::ranges::max(wheels, {}, reach));
+    std::erase_if(wheels, [&](const auto& wheel) { return reach(wheel) != furthest; });
+    return wheels;
+}
+
+/// False when there are wheels to replace, but not the means.
+bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
+    if (wheels.empty()) return true;
+    if (Room() < 0 || !Stock(hand, PartType::Wheel, id, static_cast<int>(wheels.size()))) return false;
+    for (const auto& wheel : wheels) {
+        const glm::ivec2 location = wheel->location;
+        const int side = wheel->side;
+        TurnBase(hand, side > 0 ? 0.0f : 180.0f);
+        hand.Drag(OnScreen(*wheel), engine::ScreenSize() * kOverTheShop);
+        const auto samePlace = [=](const Target& marker) { return marker.location != location || marker.side != side; };
+        if (wheel->assembled || !Fit(hand, PartType::Wheel, id, samePlace)) {
+            throw Stuck(fmt::format("the wheel beside ({}, {}) cannot be replaced", location.x, location.y));
+        }
+    }
+    TurnBase(hand, 0.0f);
+    return true;
+}
+
+bool PrepareForBumps(Hand& hand) {
+    WheelLevel needed = WheelLevel::Basic;
+    for (const auto& [collider, level] : *BumpIdentifier::bumps) needed = std::max(needed, level);
+    engine::Refs<Wheel> tooSmall = Axle(1);
+    std::erase_if(tooSmall, [&](const auto& wheel) { return wheel->wheelLevel >= needed; });
+    return ReplaceWheels(hand, tooSmall, needed == WheelLevel::Large ? kLargeWheel : part_id::kMediumWheel);
+}
+
+bool UpgradeCockpit(Hand& hand) {
+    const engine::Ref<Cockpit> before = Garage().cockpit;
+    const auto pane = engine::FindFirst<CockpitPane>(engine::Inactive::Include);
+    if (!Tab::Tabs::ButtonOf(PartType::Cockpit).Owner().IsActive() || !pane->upgradePanel->IsActiveSelf()) return false;
+    OpenTab(hand, PartType::Cockpit);
+    hand.Tap(pane->upgradeButton->Owner());
+    return Garage().cockpit != before;
+}
+
+bool AddWeapon(Hand& hand) {
+    const auto hasFreeTop = [](const auto& entry) { return entry.second.block && !entry.second.top; };
+    if (Garage().weapons.size() > Garage().blocks.size() / 2 + 1) return false;
+    if (Garage().weapons.size() == 1 && BuyAndFit(hand, PartType::Weapon, kRam)) return true;
+    return std::ranges::any_of(Garage().cells, hasFreeTop) &&
+           (BuyAndFit(hand, PartType::Weapon, kMachineGun) || BuyAndFit(hand, PartType::Weapon, kGun));
+}
+
+bool AddBlock(Hand& hand) {
+    return BuyAndFit(hand, PartType::Block, kArmour) || BuyAndFit(hand, PartType::Block, kCrate);
+}
+
+}  // namespace
+
+void TurnBase(Hand& hand, float yaw) {
+    const auto base = Garage().Owner().GetInChildren<BaseRotator>();
+    const auto error = [&] { return engine::DeltaAngle(base->GetTransform().Euler().y, yaw); };
+    const glm::vec2 screen = engine::ScreenSize();
+
+    hand.Press(screen * kEmptySpot);
+    for (int frame = 0; base->interactable && std::abs(error()) > 2.0f; ++frame) {
+        if (frame == kMostTurnFrames) throw Stuck("the base does not turn");
+        const glm::vec2 next = hand.Position() - glm::vec2(std::clamp(error() * 0.5f, -20.0f, 20.0f), 0.0f);
+        if (next.x > 0.0f && next.x < screen.x) {
+            hand.MoveTo(next);
+        } else {
+            hand.Release();
+            hand.Press(screen * kEmptySpot);
+        }
+    }
+    hand.Step();
+    hand.Release();
+}
+
+void ImproveVehicle(Hand& hand) {
+    // Without the right wheels there is nothing to do but to save up for them.
+    if (!PrepareForBumps(hand)) return;
+
+    if (engine::FindObjectWithTag("Water") && Garage().BoatWheelCount() == 0) ReplaceWheels(hand, Axle(-1), part_id::kBoatWheel);
+    if (engine::FindObject("Ramp") && Garage().GliderCount() == 0 && Tab::Tabs::SlotOf(PartType::Block, part_id::kGlider).profile->IsUnlocked()) {
+        if (Room() < 2) UpgradeCockpit(hand);
+        const auto atTheTail = [](const Target& marker) { return std::abs(marker.location.x) * 10 + marker.location.y; };
+        if (Room() >= 2) BuyAndFit(hand, PartType::Block, part_id::kGlider, atTheTail);
+    }
+    while (Room() > 0 ? AddWeapon(hand) || AddBlock(hand) : UpgradeCockpit(hand)) {
+    }
+}
+
+}  // namespace playthrough

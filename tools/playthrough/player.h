@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "content/levels/level_plan.h"
+#include "playthrough/hand.h"
+
+namespace playthrough {
+
+enum class Outcome { Won, Failed, Restarted };
+
+/// One visit to a level. Times run from the launch to the end of the race.
+struct Attempt {
+    int level = 0;
+    Outcome outcome = Outcome::Restarted;
+    float gameSeconds = 0.0f;
+    float wallSeconds = 0.0f;
+    int kills = 0;
+    int partsLost = 0;
+    int balance = 0;
+};
+
+/// Plays the game as a person would. It reads the scene to decide, and changes it only by hand.
+class Player {
+public:
+    /// Does the lessons, but never shops and avoids nothing.
+    bool careless = false;
+    /// Called with "build", "race-1" and so on, and "result", when the screen is worth a picture.
+    std::function<void(int level, std::string_view moment)> onSight = [](int, std::string_view) {};
+
+    Player(Hand& hand, std::vector<content::LevelPlan> plans) : hand(hand), plans(std::move(plans)) {}
+
+    /// From the boot or a build screen to the next build screen. Throws `Stuck`.
+    Attempt PlayAttempt();
+
+private:
+    void AwaitBuildScreen();
+    void Race(Attempt& attempt);
+    void Leave(const Attempt& attempt);
+
+    Hand& hand;
+    std::vector<content::LevelPlan> plans;
+};
+
+}  // namespace playthrough

@@ -6,16 +6,16 @@
 #include "engine/ui/controls.h"
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
-#include "game/race/car_controller.h"
-#include "game/tutorials/wheel_lesson.h"
-#include "playthrough/pupil.h"
-#include "support/test_engine.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
+#include "game/race/car_controller.h"
 #include "game/shop/slot.h"
 #include "game/shop/tabs.h"
+#include "game/tutorials/wheel_lesson.h"
+#include "playthrough/pupil.h"
+#include "support/test_engine.h"
 
 namespace {
 
@@ -40,7 +40,8 @@ struct Vehicle {
                 R"({{"positionX":0,"positionY":{},"blockVal":{},"leftVal":{},"rightVal":{},"frontVal":-1,"topVal":{}}})",
                 y, body, sides[0], sides[1], weapon);
         };
-        return fmt::format(R"({{"cellData":[{},{}{}]}})", cell(0, cockpit, middle, top), cell(1, kNone, front, kNone),
+        return fmt::format(R"({{"cellData":[{},{}{}]}})", cell(0, cockpit, middle, top),
+                           cell(1, kNone, front, kNone),
                            block == kNone ? "" : "," + cell(-1, block, rear, kNone));
     }
 };
@@ -93,7 +94,8 @@ bool EverythingIsUnlocked() {
     return garage.assembleCanvas->startButton->Owner().IsActive() && garage.dragHandler->enableDisassemble &&
            engine::FindFirst<BaseRotator>()->interactable &&
            all(*Tab::Tabs::buttons, [](auto tab) { return tab->interactable; }) &&
-           all(engine::FindAll<Slot>(), [](auto slot) { return slot->interactable && slot->purchaseButton->IsEnabled(); }) &&
+           all(engine::FindAll<Slot>(),
+               [](auto slot) { return slot->interactable && slot->purchaseButton->IsEnabled(); }) &&
            all(engine::FindAll<Part>(), [](auto part) { return !part->locked; });
 }
 
@@ -112,10 +114,12 @@ TEST(SlowLessons, DoingWhatTheHandShowsBuildsTheVehicleWheneverTheGameIsQuit) {
     };
     for (const auto& c : cases) {
         for (int quitAfter = 0; quitAfter <= c.hints; ++quitAfter) {
-            SCOPED_TRACE(fmt::format("level {}, quit after {} of {} hints", c.save.level, quitAfter, c.hints));
+            SCOPED_TRACE(
+                fmt::format("level {}, quit after {} of {} hints", c.save.level, quitAfter, c.hints));
             Lesson lesson(c.save);
             for (int hint = 0; hint < quitAfter; ++hint) ASSERT_TRUE(playthrough::FollowHint(lesson.hand));
-            EXPECT_EQ(AssembleManager::Instance->assembleCanvas->startButton->Owner().IsActive(), quitAfter == c.hints);
+            EXPECT_EQ(AssembleManager::Instance->assembleCanvas->startButton->Owner().IsActive(),
+                      quitAfter == c.hints);
 
             // The game ends with the finger down, and a part in the hand if the hint is a drag.
             const auto handler = engine::FindFirst<TutorialHandler>();

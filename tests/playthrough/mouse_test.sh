@@ -10,7 +10,7 @@ export ASAN_OPTIONS=detect_leaks=0 # Mesa leaks a little at exit.
 # Pixels from the top left of a window of 540 by 960.
 first_slot=(146 672)
 wheel_place=(330 520)
-start_button=(450 520)
+start_button=(450 574)
 
 fail() {
     echo "$1"

@@ -20,7 +20,8 @@ constexpr glm::vec2 kGrip{0.5f, 0.2f};  ///< As shares of the screen.
 
 float HalfWidthOfVehicle() {
     int reach = 0;
-    for (const auto& [location, cell] : AssembleManager::Instance->cells) reach = std::max(reach, std::abs(location.x));
+    for (const auto& [location, cell] : AssembleManager::Instance->cells)
+        reach = std::max(reach, std::abs(location.x));
     return static_cast<float>(reach) + 1.3f;
 }
 
@@ -66,7 +67,8 @@ void Driver::SteerTo(float angle) {
     // Half at a time, since not every frame has a physics step that takes the movement in.
     const float pixels = 0.5f * (angle - car.AskedAngle()) / degreesPerPixel;
 
-    const glm::vec2 next = hand.Position() + glm::vec2(std::clamp(pixels, -kMostPixelsAFrame, kMostPixelsAFrame), 0.0f);
+    const glm::vec2 next =
+        hand.Position() + glm::vec2(std::clamp(pixels, -kMostPixelsAFrame, kMostPixelsAFrame), 0.0f);
     if (next.x > 0.0f && next.x < screen.x) {
         hand.MoveTo(next);
     } else {

@@ -9,7 +9,8 @@ namespace playthrough {
 class Driver {
 public:
     /// A careless one keeps to the middle of the road until something stops the vehicle.
-    Driver(Hand& hand, const content::Track& track, bool careless) : hand(hand), route(track), careless(careless) {}
+    Driver(Hand& hand, const content::Track& track, bool careless)
+        : hand(hand), route(track), careless(careless) {}
 
     void DriveOneFrame();
     /// Game seconds since the vehicle last got any further.

@@ -35,12 +35,17 @@ void Describe(CLI::App& parser, Options& options) {
         ->check(CLI::PositiveNumber)
         ->option_text("N");
     parser.add_option("--seed", options.seed, "Of the game's random numbers (default: 1)")->option_text("S");
-    parser.add_option("--data-dir", options.dataFolder, "The save to play on (default: a fresh, temporary one)")
+    parser
+        .add_option("--data-dir", options.dataFolder, "The save to play on (default: a fresh, temporary one)")
         ->option_text("DIR");
     parser.add_flag("--window", options.window, "Draw every frame, as fast as possible");
-    parser.add_option("--screenshots", options.screenshots, "Save pictures of each level here")->option_text("DIR");
-    parser.add_flag("--careless", options.careless, "Never shop or avoid anything, and stop at the first failure");
-    parser.add_option("--monkey", options.monkeySeconds, "Only press and drag at random, for this much game time")
+    parser.add_option("--screenshots", options.screenshots, "Save pictures of each level here")
+        ->option_text("DIR");
+    parser.add_flag("--careless", options.careless,
+                    "Never shop or avoid anything, and stop at the first failure");
+    parser
+        .add_option("--monkey", options.monkeySeconds,
+                    "Only press and drag at random, for this much game time")
         ->check(CLI::PositiveNumber)
         ->option_text("SECONDS");
 }
@@ -50,8 +55,8 @@ void Print(const Attempt& attempt) {
     fmt::print(R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
                R"("kills": {}, "parts_lost": {}, "balance": {}}})"
                "\n",
-               attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds, attempt.wallSeconds,
-               attempt.kills, attempt.partsLost, attempt.balance);
+               attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds,
+               attempt.wallSeconds, attempt.kills, attempt.partsLost, attempt.balance);
     std::fflush(stdout);
 }
 
@@ -62,7 +67,8 @@ void PlayLevels(Player& player, const Options& options) {
         if (attempt.outcome == Outcome::Won) {
             ++won;
             attempts = 0;
-        } else if (options.careless && (attempt.outcome == Outcome::Failed || attempt.level > kLastEasyLevel)) {
+        } else if (options.careless &&
+                   (attempt.outcome == Outcome::Failed || attempt.level > kLastEasyLevel)) {
             return;
         } else if (++attempts == kMostAttemptsAtALevel) {
             throw Stuck(fmt::format("level {} was not won in {} attempts", attempt.level, attempts));
@@ -74,7 +80,8 @@ void PlayLevels(Player& player, const Options& options) {
 auto Photographer(engine::Window& window, std::filesystem::path folder) {
     std::filesystem::create_directories(folder);
     return [&window, folder, taken = std::map<int, int>()](int level, std::string_view moment) mutable {
-        window.Capture().SavePng(folder / fmt::format("level-{:02}-{:02}-{}.png", level, ++taken[level], moment));
+        window.Capture().SavePng(folder /
+                                 fmt::format("level-{:02}-{:02}-{}.png", level, ++taken[level], moment));
     };
 }
 
@@ -82,8 +89,8 @@ auto Photographer(engine::Window& window, std::filesystem::path folder) {
 int Run(const Options& options) {
     std::shared_ptr<engine::Window> window;
     if (options.window || !options.screenshots.empty()) {
-        window = std::make_shared<engine::Window>(
-            engine::WindowOptions{.title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
+        window = std::make_shared<engine::Window>(engine::WindowOptions{
+            .title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
     }
 
     int errors = 0;

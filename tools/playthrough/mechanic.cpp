@@ -5,14 +5,15 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "foundation/progress/currency.h"
-#include "game/race/bump_identifier.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
 #include "game/garage/target_handler.h"
+#include "game/race/bump_identifier.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/slot.h"
 #include "game/shop/tabs.h"
@@ -29,8 +30,10 @@ constexpr int kRam = 1;
 constexpr int kMachineGun = 2;
 
 constexpr int kMostTurnFrames = 600;
+/// Pixels from the middle of a thing at which to try for it.
+constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
-constexpr glm::vec2 kEmptySpot{0.5f, 0.72f};
+constexpr glm::vec2 kEmptySpot{0.5f, 0.84f};
 constexpr glm::vec2 kOverTheShop{0.5f, 0.15f};
 
 /// How much a place is wanted for a part; the lowest wins.
@@ -67,7 +70,7 @@ bool Stock(Hand& hand, PartType type, int id, int count = 1) {
 bool HoverOver(Hand& hand, const Target& marker) {
     const DragHandler& drag = *Garage().dragHandler;
     const glm::vec2 centre = OnScreen(marker) - glm::vec2(0.0f, drag.customizationOffset);
-    for (const glm::vec2& nudge : {glm::vec2(), {0, 40}, {0, -40}, {40, 0}, {-40, 0}}) {
+    for (const glm::vec2& nudge : kNudges) {
         hand.MoveTo(centre + nudge, 3);
         if (drag.selectedTarget == engine::Ref(marker.GetTransform())) return true;
     }
@@ -82,7 +85,8 @@ bool Fit(Hand& hand, PartType type, int id, const Preference& preference) {
 
     auto markers = Garage().targets;
     std::ranges::stable_sort(markers, {}, [&](const auto& marker) { return preference(*marker); });
-    const bool fits = std::ranges::any_of(markers, [&](const auto& marker) { return HoverOver(hand, *marker); });
+    const bool fits =
+        std::ranges::any_of(markers, [&](const auto& marker) { return HoverOver(hand, *marker); });
     if (!fits) hand.MoveTo(engine::ScreenSize() * kOverTheShop, 3);
     hand.Release();
     return fits;
@@ -105,6 +109,17 @@ engine::Refs<Wheel> Axle(int end) {
     return wheels;
 }
 
+/// A screen point at which the part is not hidden by others.
+glm::vec2 GripOn(const Part& part) {
+    for (const glm::vec2& nudge : kNudges) {
+        const glm::vec2 point = OnScreen(part) + nudge;
+        const auto hit = engine::physics::CastRay(engine::Camera::Main()->ScreenRay(point),
+                                                  engine::physics::kUnlimited, DragHandler::kPartMask);
+        if (hit && &hit->collider->Owner() == &part.Owner()) return point;
+    }
+    throw Stuck(fmt::format("the part at ({}, {}) is out of reach", part.location.x, part.location.y));
+}
+
 /// False when there are wheels to replace, but not the means.
 bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
     if (wheels.empty()) return true;
@@ -113,8 +128,10 @@ bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
         const glm::ivec2 location = wheel->location;
         const int side = wheel->side;
         TurnBase(hand, side > 0 ? 0.0f : 180.0f);
-        hand.Drag(OnScreen(*wheel), engine::ScreenSize() * kOverTheShop);
-        const auto samePlace = [=](const Target& marker) { return marker.location != location || marker.side != side; };
+        hand.Drag(GripOn(*wheel), engine::ScreenSize() * kOverTheShop);
+        const auto samePlace = [=](const Target& marker) {
+            return marker.location != location || marker.side != side;
+        };
         if (wheel->assembled || !Fit(hand, PartType::Wheel, id, samePlace)) {
             throw Stuck(fmt::format("the wheel beside ({}, {}) cannot be replaced", location.x, location.y));
         }
@@ -134,7 +151,8 @@ bool PrepareForBumps(Hand& hand) {
 bool UpgradeCockpit(Hand& hand) {
     const engine::Ref<Cockpit> before = Garage().cockpit;
     const auto pane = engine::FindFirst<CockpitPane>(engine::Inactive::Include);
-    if (!Tab::Tabs::ButtonOf(PartType::Cockpit).Owner().IsActive() || !pane->upgradePanel->IsActiveSelf()) return false;
+    if (!Tab::Tabs::ButtonOf(PartType::Cockpit).Owner().IsActive() || !pane->upgradePanel->IsActiveSelf())
+        return false;
     OpenTab(hand, PartType::Cockpit);
     hand.Tap(pane->upgradeButton->Owner());
     return Garage().cockpit != before;
@@ -178,10 +196,14 @@ void ImproveVehicle(Hand& hand) {
     // Without the right wheels there is nothing to do but to save up for them.
     if (!PrepareForBumps(hand)) return;
 
-    if (engine::FindObjectWithTag("Water") && Garage().BoatWheelCount() == 0) ReplaceWheels(hand, Axle(-1), part_id::kBoatWheel);
-    if (engine::FindObject("Ramp") && Garage().GliderCount() == 0 && Tab::Tabs::SlotOf(PartType::Block, part_id::kGlider).profile->IsUnlocked()) {
+    if (engine::FindObjectWithTag("Water") && Garage().BoatWheelCount() == 0)
+        ReplaceWheels(hand, Axle(-1), part_id::kBoatWheel);
+    if (engine::FindObject("Ramp") && Garage().GliderCount() == 0 &&
+        Tab::Tabs::SlotOf(PartType::Block, part_id::kGlider).profile->IsUnlocked()) {
         if (Room() < 2) UpgradeCockpit(hand);
-        const auto atTheTail = [](const Target& marker) { return std::abs(marker.location.x) * 10 + marker.location.y; };
+        const auto atTheTail = [](const Target& marker) {
+            return std::abs(marker.location.x) * 10 + marker.location.y;
+        };
         if (Room() >= 2) BuyAndFit(hand, PartType::Block, part_id::kGlider, atTheTail);
     }
     while (Room() > 0 ? AddWeapon(hand) || AddBlock(hand) : UpgradeCockpit(hand)) {

@@ -15,7 +15,8 @@ glm::vec2 PickPoint(engine::RandomSource& dice, bool mayBeControl) {
         for (const auto& component : engine::FindAll<engine::Component>()) {
             const bool takesPresses = dynamic_cast<engine::PointerDownHandler*>(&*component) ||
                                       dynamic_cast<engine::PointerClickHandler*>(&*component);
-            if (takesPresses && engine::CanBePressed(component->Owner())) controls.push_back(CentreOf(component->Owner()));
+            if (takesPresses && engine::CanBePressed(component->Owner()))
+                controls.push_back(CentreOf(component->Owner()));
         }
         if (!controls.empty()) return controls[dice.Range(0, static_cast<int>(controls.size()))];
     }

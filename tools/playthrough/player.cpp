@@ -63,7 +63,8 @@ Attempt Player::PlayAttempt() {
 }
 
 void Player::AwaitBuildScreen() {
-    hand.WaitFor("the build screen", [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; });
+    hand.WaitFor("the build screen",
+                 [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; });
     hand.Wait(0.5f);
     if (const auto ad = engine::FindObject("House ad")) {
         hand.Tap(ad->GetTransform().Find("Card/Close")->Owner());
@@ -80,12 +81,14 @@ void Player::Race(Attempt& attempt) {
     const auto launchWallTime = std::chrono::steady_clock::now();
 
     const auto kills = std::make_shared<int>();
-    if (const auto zombies = AIController::Instance) zombies->OnAIKilledEvent.Add([kills](auto&&) { ++*kills; });
+    if (const auto zombies = AIController::Instance)
+        zombies->OnAIKilledEvent.Add([kills](auto&&) { ++*kills; });
 
     for (int pictures = 0; LevelManager::Instance->InPlayMode();) {
         if (IsShown(*hud.backToShopPanel) || driver.SecondsHeldUp() > kSecondsBeforeGivingUp) break;
         driver.DriveOneFrame();
-        if (CarController::Instance->Progress * (kRacePictures + 1) > static_cast<float>(pictures + 1) && pictures < kRacePictures) {
+        if (CarController::Instance->Progress * (kRacePictures + 1) > static_cast<float>(pictures + 1) &&
+            pictures < kRacePictures) {
             onSight(attempt.level, fmt::format("race-{}", ++pictures));
         }
     }
@@ -95,7 +98,8 @@ void Player::Race(Attempt& attempt) {
         attempt.outcome = LevelLoader::CurrentLevel() > attempt.level ? Outcome::Won : Outcome::Failed;
     }
     attempt.gameSeconds = engine::time::Now() - launchTime;
-    attempt.wallSeconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();
+    attempt.wallSeconds =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();
     attempt.kills = *kills;
     attempt.partsLost = partsAtLaunch - FittedParts();
 }

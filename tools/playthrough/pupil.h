@@ -9,6 +9,7 @@ bool FollowHint(Hand& hand);
 
 /// Follows the hints up to the launch, calling `beforeHint` ahead of each. Tells whether the lesson still
 /// holds the controls, and leaves only Start to press. Throws `Stuck`.
-bool FollowLesson(Hand& hand, const std::function<void()>& beforeHint = [] {});
+bool FollowLesson(
+    Hand& hand, const std::function<void()>& beforeHint = [] {});
 
 }  // namespace playthrough

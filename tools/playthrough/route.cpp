@@ -71,8 +71,10 @@ float RouteFinder::ChooseOffset(glm::vec2 place, float speed, float halfWidth) {
         const float room = track.WidthAt(place.y + ahead) / 2 - halfWidth;
         for (int lane = 0; lane < kLanes; ++lane) {
             const glm::vec2 there{OffsetOfLane(lane), place.y + ahead};
-            float cost = kOffCentreCost * std::abs(there.x) + 0.5f * kHazardCost * Danger(room - std::abs(there.x));
-            for (const Sighting& thing : things) cost += CostOfPassing(thing, there, halfWidth, ahead / std::max(speed, 5.0f));
+            float cost =
+                kOffCentreCost * std::abs(there.x) + 0.5f * kHazardCost * Danger(room - std::abs(there.x));
+            for (const Sighting& thing : things)
+                cost += CostOfPassing(thing, there, halfWidth, ahead / std::max(speed, 5.0f));
             costs[row][lane] = cost + cheapestStep(row + 1, lane).first;
         }
     }
@@ -92,7 +94,8 @@ std::vector<RouteFinder::Sighting> RouteFinder::LookAhead(float distance) {
         const engine::Rect area = AreaOf(*collider);
         const double now = engine::time::Now();
         Sighting& thing = seen.try_emplace(collider, Sighting{area, area, 0.0f, cost, now}).first->second;
-        if (now > thing.time) thing.drift = (area.Centre().x - thing.area.Centre().x) / static_cast<float>(now - thing.time);
+        if (now > thing.time)
+            thing.drift = (area.Centre().x - thing.area.Centre().x) / static_cast<float>(now - thing.time);
         thing.area = area;
         thing.range = {glm::min(thing.range.min, area.min), glm::max(thing.range.max, area.max)};
         thing.time = now;
@@ -108,7 +111,8 @@ engine::Rect RouteFinder::AreaOf(const engine::Collider& collider) const {
 
     constexpr float kFar = std::numeric_limits<float>::max();
     engine::Rect area{glm::vec2(kFar), glm::vec2(-kFar)};
-    for (const glm::vec3& corner : {glm::vec3(-0.5f, 0, -0.5f), {-0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}) {
+    for (const glm::vec3& corner :
+         {glm::vec3(-0.5f, 0, -0.5f), {-0.5f, 0, 0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}}) {
         const glm::vec2 place = PlaceOf(box ? transform.PointToWorld(collider.Centre() + corner * box->size)
                                             : bounds.Centre() + corner * bounds.Size());
         area = {glm::min(area.min, place), glm::max(area.max, place)};

@@ -21,9 +21,9 @@ public:
 private:
     struct Sighting {
         engine::Rect area;
-        engine::Rect range;    ///< All that it has been seen to cover.
-        float drift = 0.0f;    ///< Across the road, in units a second.
-        float cost = 0.0f;     ///< Of driving through it; negative for what is worth a detour.
+        engine::Rect range;  ///< All that it has been seen to cover.
+        float drift = 0.0f;  ///< Across the road, in units a second.
+        float cost = 0.0f;   ///< Of driving through it; negative for what is worth a detour.
         double time = 0.0;
     };
 

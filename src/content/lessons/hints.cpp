@@ -26,7 +26,9 @@ protected:
     }
 
 private:
-    void OnFrame() override { pose(engine::Repeat(static_cast<float>(engine::time::Now() - shownAt) / period, 1.0f)); }
+    void OnFrame() override {
+        pose(engine::Repeat(static_cast<float>(engine::time::Now() - shownAt) / period, 1.0f));
+    }
 
     double shownAt = 0.0;
 };
@@ -86,7 +88,8 @@ engine::Transform& AddSweepHint(engine::SceneObject& canvas, std::string name, g
     AddIcon(pill, icon, {-190, 0}, 120, theme::kWarning);
     AddLabel(pill, std::move(text), {{60, 0}, {{360, 100}}}, {.size = 64});
     engine::Transform& hand = AddHand(hint, Icon::HandPressed).GetTransform();
-    Animate(hint, 1.6f, [&hand](float phase) { hand.SetLocalPosition(engine::kRight * 260.0f * Swing(phase)); });
+    Animate(hint, 1.6f,
+            [&hand](float phase) { hand.SetLocalPosition(engine::kRight * 260.0f * Swing(phase)); });
     return hint.GetTransform();
 }
 
@@ -96,17 +99,19 @@ void AddHints(TutorialHandler& lesson) {
     engine::SceneObject& canvas = MakeCanvas(lesson.Owner().AddChild("Hints"), order::kHud - 1).Owner();
     lesson.tap = AddTapHint(canvas);
     lesson.drag = AddDragHint(canvas);
-    lesson.rotate = AddSweepHint(canvas, "Turn hint", {0, 520}, Icon::Turn, "滑动转半圈");
+    lesson.rotate = AddSweepHint(canvas, "Turn hint", {0, 690}, Icon::Turn, "滑动转半圈");
     lesson.control = AddSweepHint(canvas, "Steering hint", {0, -820}, Icon::Steer, "按住并滑动");
     for (const glm::vec2& point : kSlotPoints) {
-        lesson.slotPoints.emplace_back(AddGroup(canvas, "Slot point", {point, glm::vec2(0.0f)}).GetTransform());
+        lesson.slotPoints.emplace_back(
+            AddGroup(canvas, "Slot point", {point, glm::vec2(0.0f)}).GetTransform());
     }
 }
 
 engine::Transform& AddRingHint(engine::SceneObject& parent) {
     engine::SceneObject& ring = parent.AddChild("Ring hint");
     ring.SetActive(false);
-    const engine::Shape shape = engine::shapes::Torus(0.5f, 0.05f, theme::kWarning, 28).Turned(0, 0, 90).At(0.25f, 0, 0);
+    const engine::Shape shape =
+        engine::shapes::Torus(0.44f, 0.04f, theme::kWarning, 28).Turned(0, 0, 90).At(0.25f, 0, 0);
     engine::AddMesh(ring, shape.ToMesh(), engine::Material::Make(engine::Shader::Unlit)).castsShadows = false;
     engine::Transform& transform = ring.GetTransform();
     Animate(ring, 0.9f, [&transform](float phase) { transform.SetLocalScale(1.0f + 0.08f * Swing(phase)); });

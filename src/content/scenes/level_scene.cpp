@@ -4,6 +4,7 @@
 
 #include "content/garage/garage.h"
 #include "content/hud/level_hud.h"
+#include "content/lessons/lessons.h"
 #include "content/levels/course.h"
 #include "content/levels/props.h"
 #include "content/levels/track_pieces.h"
@@ -21,7 +22,7 @@ std::string LevelSceneName(int number) {
     return fmt::format("Level {}", number);
 }
 
-void BuildLevelScene(int /*number*/, const LevelPlan& plan) {
+void BuildLevelScene(int number, const LevelPlan& plan) {
     const Track track(plan);
     engine::ScenePath& path = BuildCourse(plan, track);
     AddProps(plan, track);
@@ -36,6 +37,7 @@ void BuildLevelScene(int /*number*/, const LevelPlan& plan) {
     views.cams = {garage.view, AddRace(garage.manager, path, hud)};
     views.Set(0);
     AddZombies(plan, track, garage.manager.carRB->GetTransform());
+    AddLesson(number, plan, track);
 }
 
 }  // namespace content

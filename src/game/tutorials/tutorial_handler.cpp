@@ -86,7 +86,9 @@ void TutorialHandler::Show_Drag(glm::vec2 start, glm::vec2 end, bool curve) {
     hand.SetLocalPosition({});
 
     engine::Tween loop = tween::Sequence(*drag)
-                             .ThenCall([this] { drag->SetPosition({stroke.start, 0.0f}); })
+                             .ThenCall([this] {
+                                 drag->SetPosition({stroke.start, 0.0f});
+                             })
                              .ThenWait(kHover)
                              .ThenCall([this] { SetDragPressed(); })
                              .ThenWait(kGrip)

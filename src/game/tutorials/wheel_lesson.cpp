@@ -54,7 +54,8 @@ void Tutorial_Level4::OnDeadEndReached() {
         engine::Prefs().SetInt(kLearnedKey, 1);
         return;
     }
-    BehaviourExtender::Add_DelayedAct(*this, [] { LevelManager::Instance->UI->ShowBackToShopPanel(); }, kDeadEndDelay);
+    BehaviourExtender::Add_DelayedAct(
+        *this, [] { LevelManager::Instance->UI->ShowBackToShopPanel(); }, kDeadEndDelay);
 }
 
 void Tutorial_Level4::LockControls() {

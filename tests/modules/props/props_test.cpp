@@ -1,11 +1,11 @@
 #include "engine/physics/physics_test.h"
-#include "modules/props/auto_damper.h"
-#include "modules/props/car_environment_trigger.h"
-#include "modules/props/loose_props.h"
-#include "modules/props/car_health_debug_view.h"
-#include "modules/stats/health_stat_controller.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "modules/props/auto_damper.h"
+#include "modules/props/car_environment_trigger.h"
+#include "modules/props/car_health_debug_view.h"
+#include "modules/props/loose_props.h"
+#include "modules/stats/health_stat_controller.h"
 
 namespace {
 
@@ -103,7 +103,8 @@ TEST(Props, ADampingZoneSlowsBodiesAndSkipsWhatHasNone) {
 
 TEST(Props, TheHealthReadOutShowsWholeNumbers) {
     test::TestEngine game;
-    const auto& stat = engine::CreateObject("Bumper").Add<HealthStatController>([](auto& health) { health._stat = 79.9f; });
+    const auto& stat =
+        engine::CreateObject("Bumper").Add<HealthStatController>([](auto& health) { health._stat = 79.9f; });
     engine::SceneObject& panel = engine::CreateObject("Read-out");
     panel.SetActive(false);
     auto& view = panel.Add<CarHealthDebugView>();

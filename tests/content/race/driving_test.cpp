@@ -1,0 +1,203 @@
+#include <gmock/gmock.h>
+
+#include "content/race/test_race.h"
+#include "engine/camera/camera.h"
+#include "engine/core/time.h"
+#include "game/race/speed_block_master.h"
+
+namespace test {
+namespace {
+
+using Kind = content::Thing::Kind;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+/// The least and the greatest of a measure over the frames of a run.
+struct Extent {
+    float low = std::numeric_limits<float>::infinity();
+    float high = -low;
+};
+
+Extent Watch(TestRace& race, float seconds, const std::function<float()>& measure) {
+    Extent extent;
+    for (const float end = engine::time::Now() + seconds; engine::time::Now() < end;) {
+        race.game.Step();
+        const float value = measure();
+        extent = {std::min(extent.low, value), std::max(extent.high, value)};
+    }
+    return extent;
+}
+
+float Height() {
+    return TestRace::Position().y;
+}
+
+TEST(SlowDriving, EveryShapeSettlesDrivesStraightAndCoastsToAStop) {
+    for (const Vehicle& vehicle : VehicleShapes()) {
+        SCOPED_TRACE(vehicle.name);
+        TestRace race(vehicle, StraightTrack(400));
+        race.PressStart();
+        const Extent settling = Watch(race, 1.5f, Height);
+        EXPECT_LT(settling.high, 0.02f);
+        EXPECT_GT(settling.low, -0.3f);
+        EXPECT_LT(race.Speed(), 0.3f);
+
+        const float lane = race.Position().x;
+        race.game.Press(race.kGrip);
+        EXPECT_EQ(Watch(race, 4.0f, [&] { return float(race.Car().speedBlockMaster->inAir); }).high, 0.0f);
+        EXPECT_THAT(race.Speed(), AllOf(Gt(10.0f), Lt(38.0f)));
+        EXPECT_NEAR(race.Position().x, lane, 1.0f);
+
+        race.game.Release();
+        const float released = race.Speed();
+        EXPECT_LE(Watch(race, 6.0f, race.Speed).high, released);
+        EXPECT_LT(race.Speed(), 0.5f);
+    }
+}
+
+TEST(SlowDriving, NoShapeGetsThroughAWallOrGainsSpeedFromIt) {
+    for (const Vehicle& vehicle : VehicleShapes()) {
+        SCOPED_TRACE(vehicle.name);
+        TestRace race(vehicle, StraightTrack(400, {{.kind = Kind::Boost, .at = 60, .width = 16}}));
+        race.Go();
+        ASSERT_TRUE(race.DriveTo(85));
+        const float limit = race.Speed() * 1.15f;
+        race.game.MoveTo(race.kGrip + glm::vec2(530, 0), 6);
+        for (int frame = 0; frame < 180; ++frame) {
+            race.game.Step();
+            ASSERT_LT(race.Position().x, 8.0f);
+            ASSERT_THAT(Height(), AllOf(Gt(-0.6f), Lt(1.0f)));
+            ASSERT_LT(race.Speed(), limit);
+        }
+    }
+}
+
+TEST(SlowDriving, SpeedsRunFromTwentyToThirtyFiveAndStayUnderSeventyOnPads) {
+    const struct {
+        Vehicle vehicle;
+        float speed;
+    } cases[] = {{Buggy(), 20.0f}, {Racer(), 35.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vehicle.name);
+        TestRace race(c.vehicle, StraightTrack(800, {{.kind = Kind::Boost, .at = 330, .length = 360}}));
+        race.Go();
+        race.game.Run(3.0f);
+        EXPECT_NEAR(race.Speed(), c.speed, 0.12f * c.speed);
+        ASSERT_TRUE(race.DriveTo(480, 25.0f));
+        EXPECT_THAT(race.Speed(), AllOf(Gt(1.6f * c.speed), Lt(70.0f)));
+    }
+}
+
+TEST(SlowDriving, ADragAcrossAQuarterOfTheScreenChangesLane) {
+    for (const Vehicle& vehicle : VehicleShapes()) {
+        SCOPED_TRACE(vehicle.name);
+        TestRace race(vehicle, StraightTrack(400, {}, 30));
+        race.Go();
+        race.game.Run(3.0f);
+        const float lane = race.Position().x;
+        race.game.MoveTo(race.kGrip - glm::vec2(270, 0), 12);
+        race.game.Run(0.5f);
+        race.game.MoveTo(race.kGrip, 12);
+        race.game.Run(1.0f);
+        EXPECT_THAT(lane - race.Position().x, AllOf(Gt(2.5f), Lt(8.0f)));
+        EXPECT_NEAR(race.Car().rb->Velocity().x, 0.0f, 0.8f);
+    }
+}
+
+TEST(SlowDriving, BumpsLetOnlyLargeEnoughFrontWheelsOver) {
+    const auto withFrontWheels = [](Vehicle vehicle, int code) {
+        for (SavedCell& cell : vehicle.cells) {
+            for (int* wheel : {&cell.left, &cell.right}) {
+                if (*wheel != kNone) *wheel = cell.y == 1 ? code : kBasic;
+            }
+        }
+        return vehicle;
+    };
+    const struct {
+        Kind bump;
+        int frontWheels;
+        bool crosses;
+    } cases[] = {{Kind::MediumBump, kBasic, false}, {Kind::MediumBump, kMedium, true},
+                 {Kind::LargeBump, kMedium, false}, {Kind::LargeBump, kLarge, true}};
+    for (const Vehicle& shape : VehicleShapes()) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(fmt::format("{} with {} in front", shape.name, c.frontWheels));
+            // The first is met at a crawl, and the second at full speed.
+            const auto track = StraightTrack(200, {{.kind = c.bump, .at = c.crosses ? 5.0f : 60.0f}, {.kind = c.bump, .at = 80}});
+            TestRace race(withFrontWheels(shape, c.frontWheels), track);
+            race.Go();
+            EXPECT_EQ(race.DriveTo(100, 9.0f), c.crosses);
+            EXPECT_TRUE(c.crosses || race.Position().z < 60.0f);
+            EXPECT_GT(race.Car().GetTransform().Up().y, 0.9f);
+        }
+    }
+}
+
+TEST(SlowDriving, WaterSlowsAllButBoatWheels) {
+    const auto shareKept = [](int wheels) {
+        TestRace race(Buggy(wheels, wheels), StraightTrack(300, {{.kind = Kind::Water, .at = 150, .length = 100}}));
+        race.Go();
+        EXPECT_TRUE(race.DriveTo(95));
+        const float dry = race.Speed();
+        EXPECT_TRUE(race.DriveTo(180));
+        const float wet = race.Speed();
+        EXPECT_TRUE(race.DriveTo(280));
+        EXPECT_NEAR(race.Speed(), dry, 1.0f);
+        return wet / dry;
+    };
+    EXPECT_LT(shareKept(kBasic), 0.75f);
+    EXPECT_GT(shareKept(kBoat), 0.95f);
+}
+
+TEST(SlowDriving, GlidersStayLongerInTheAir) {
+    const auto flightSeconds = [](int sideBlock) {
+        const Vehicle vehicle{"flier", {{0, 0, kJuggernaut}, {0, 1}, {-1, 1, sideBlock, kRacing}, {-1, 0, kNone, kRacing},
+                                        {1, 1, sideBlock, kNone, kRacing}, {1, 0, kNone, kNone, kRacing}}};
+        TestRace race(vehicle, StraightTrack(300, {{.kind = Kind::Ramp, .at = 100}}));
+        race.Go();
+        EXPECT_TRUE(race.DriveTo(107));
+        const float takeOff = engine::time::Now();
+        EXPECT_TRUE(race.game.RunUntil([&] { return !race.Car().speedBlockMaster->inAir; }));
+        return engine::time::Now() - takeOff;
+    };
+    const float plain = flightSeconds(kLongChassis);
+    EXPECT_GT(plain, 0.3f);
+    EXPECT_GT(flightSeconds(kGlider), 1.25f * plain);
+}
+
+/// Notes where the vehicle is drawn on the screen.
+struct ScreenProbe : engine::Component {
+    std::vector<glm::vec2> places;
+
+    void OnFirstFrame() override { StartRoutine(Record()); }
+    void OnLateFrame() override { drawn = GetTransform().Position(); }
+    engine::Routine Record() {
+        for (;;) {
+            co_await engine::EndOfFrame();
+            places.emplace_back(engine::Camera::Main()->WorldToScreen(drawn));
+        }
+    }
+
+    glm::vec3 drawn;
+};
+
+TEST(SlowDriving, TheVehicleStandsStillInTheLowerThirdOfTheScreen) {
+    for (const double framesPerSecond : {60.0, 120.0, 144.0}) {
+        SCOPED_TRACE(framesPerSecond);
+        TestRace race(Racer(), StraightTrack(500));
+        race.game.Clock().frameTime = 1.0 / framesPerSecond;
+        race.Go();
+        ASSERT_TRUE(race.DriveTo(180));
+        const auto& places = race.Car().Owner().Add<ScreenProbe>().places;
+        race.game.Step(120);
+        for (std::size_t frame = 1; frame < places.size(); ++frame) {
+            ASSERT_LT(glm::distance(places[frame], places[frame - 1]), 2.0f);
+        }
+        EXPECT_NEAR(places.back().x, 540.0f, 20.0f);
+        EXPECT_THAT(places.back().y, AllOf(Gt(380.0f), Lt(640.0f)));
+    }
+}
+
+}  // namespace
+}  // namespace test

@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "game/garage/body_part.h"
 #include "game/garage/wheel.h"
+#include "game/race/air_resistance.h"
 #include "game/race/car_bounce_controller.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_environment_listener.h"
@@ -28,14 +29,11 @@ using engine::LayerMask;
 /// The down force is the same whatever the mass, so a heavier vehicle flies further off a ramp.
 constexpr float kBodyMass = 4000.0f;
 constexpr float kWheelMass = 100.0f;
-/// The top speed is 20 times the drive force over this. Wheels have none, or each would cost speed.
-constexpr float kDrag = 1.1f;
 
 void TuneBody(engine::RigidBody& body) {
     body.SetMass(kBodyMass);
     // At the height of the axles and over the middle of the wheels, however lopsided the blocks are.
     body.SetCentreOfMass({0.0f, -0.45f, 0.0f});
-    body.drag = kDrag;
     body.angularDrag = 10.0f;
     body.sidewaysGrip = 8.0f;
     body.continuous = true;
@@ -50,6 +48,11 @@ void TuneDriving(CarController& car) {
     car.forceShiftCurve = engine::Curve::Linear();
     // Nothing at the slopes of the road, which the vehicle should follow.
     car.tiltFixMult = engine::Curve::Polyline({{0.0f, 0.0f}, {0.2f, 0.0f}, {1.0f, 0.2f}});
+}
+
+/// Top speeds of 21, 25, 29, 32 and 36. The wheels have no drag, or each would cost speed.
+void TuneTopSpeed(AirResistance& air) {
+    air.dragByForce = engine::Curve::Polyline({{1.0f, 0.95f}, {1.5f, 1.2f}, {2.0f, 1.4f}, {3.0f, 1.85f}, {6.0f, 3.35f}, {12.0f, 6.7f}});
 }
 
 void TuneWobble(CarBounceController& bounce) {
@@ -98,6 +101,7 @@ CarController& FitDrive(engine::RigidBody& body, engine::Transform& root) {
     vehicle.Add<CarEnvironmentListener>().collisionDamageLayer =
         LayerMask::Of({layers::kWall, layers::kHazards});
     vehicle.Add<CarBounceController>(TuneWobble);
+    vehicle.Add<AirResistance>(TuneTopSpeed);
     vehicle.Add<Suspension>();
     vehicle.Add<TireHandler>();
     AddWake(vehicle, -1);

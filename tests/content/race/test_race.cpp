@@ -36,11 +36,9 @@ Vehicle Buggy(int frontWheels, int rearWheels) {
 }
 
 Vehicle Racer() {
-    return {"racer",
-            {{0, 0, kJuggernaut}, {0, 1},
-             {-1, 1, kCrate, kRacing}, {1, 1, kCrate, kNone, kRacing},
-             {-1, 0, kCrate, kRacing}, {1, 0, kCrate, kNone, kRacing},
-             {-1, -1, kBooster, kRacing}, {0, -1, kBooster}, {1, -1, kBooster, kNone, kRacing}}};
+    Vehicle racer{"racer", {{0, 0, kJuggernaut, kRacing, kRacing}, {0, 1, kNone, kRacing, kRacing}}};
+    for (int y = -1; y >= -9; --y) racer.cells.push_back({0, y, y > -9 ? kCrate : kBooster, kRacing, kRacing});
+    return racer;
 }
 
 std::vector<Vehicle> VehicleShapes() {

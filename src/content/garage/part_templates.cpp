@@ -84,20 +84,20 @@ void FurnishBlock(SceneObject& root, int id) {
 void FurnishWheel(SceneObject& root, int id) {
     const WheelModel& model = WheelModelOf(id);
     auto& wheel = AddPart<Wheel>(root, PartType::Wheel, id);
-    const auto addPiece = [&](const char* name, const auto& mesh) -> engine::MeshRenderer& {
-        return engine::AddMesh(wheel.mesh->Owner().AddChild(name, model.centre), mesh);
-    };
-
     wheel.wheelLevel = kWheelLevels[id];
-    wheel.tire = addPiece("Tire", model.tire).GetTransform();
-    wheel.axel = addPiece("Axle", model.axle).Owner();
+    wheel.axel = engine::AddMesh(root.AddChild("Axle", model.centre), model.axle).Owner();
     wheel.axel->SetActive(false);
+    wheel.tire = root.AddChild("Tire", model.centre).GetTransform();
+    engine::AddMesh(wheel.mesh->Owner(), model.tire);
     if (model.belt) {
         const auto links = engine::Material::Make(engine::Shader::Scrolling);
         links->SetBaseMap(TreadTexture());
         wheel.length = 2;
-        wheel.treads = addPiece("Belt", model.belt);
-        wheel.treads->SetMaterial(links);
+        wheel.mesh->SetLocalPosition(model.centre);
+        wheel.treads = engine::AddMesh(wheel.mesh->Owner().AddChild("Belt"), model.belt, links);
+    } else {
+        // The mesh spins inside the tire, which steers.
+        wheel.mesh->SetParent(wheel.tire, /*keepWorldPose=*/false);
     }
     root.Add<engine::SphereCollider>();
     AddDrive(wheel);

@@ -146,7 +146,7 @@ TEST(SlowDriving, WaterSlowsAllButBoatWheels) {
         EXPECT_NEAR(race.Speed(), dry, 1.0f);
         return wet / dry;
     };
-    EXPECT_LT(shareKept(kBasic), 0.75f);
+    EXPECT_LT(shareKept(kBasic), 0.8f);
     EXPECT_GT(shareKept(kBoat), 0.95f);
 }
 

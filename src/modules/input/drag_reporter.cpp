@@ -41,6 +41,8 @@ void DragReporter::OnPhysicsStep() {
     const bool accepted = !limitToTriggerAreaOnly || TriggerAreaDetector::pressedOn();
     const bool newPress = accepted && engine::input::PointerWentDown();
     const bool held = accepted && engine::input::IsPointerHeld();
+    // Two touches must not be joined, or the way from one to the other would count as a drag.
+    if (std::exchange(lifted, false) && held && currentDrag) EndDrag(currentDrag->lastPos);
     // A press in a frame without a physics step is first seen as a hold.
     if (newPress || (held && !currentDrag)) {
         currentDrag.emplace(position, minimalPixelCount, onDragStart);
@@ -49,6 +51,10 @@ void DragReporter::OnPhysicsStep() {
     } else if (currentDrag) {
         EndDrag(position);
     }
+}
+
+void DragReporter::OnFrame() {
+    if (!engine::input::IsPointerHeld()) lifted = true;
 }
 
 void DragReporter::Sample(glm::vec2 position) {

@@ -59,9 +59,11 @@ protected:
 
 private:
     void OnPhysicsStep() override;
+    void OnFrame() override;
 
     void Sample(glm::vec2 position);
     void EndDrag(glm::vec2 position);
 
     float minimalPixelCount = 0.0f;
+    bool lifted = false;  ///< Whether the pointer has been up in any frame since the last step.
 };

@@ -18,6 +18,7 @@
 #include "game/race/speed_block_master.h"
 #include "game/race/suspension.h"
 #include "game/race/tire_handler.h"
+#include "game/race/wall_guard.h"
 #include "game/race/water_marks.h"
 #include "modules/input/drag_reporter.h"
 
@@ -52,7 +53,8 @@ void TuneDriving(CarController& car) {
 
 /// Top speeds of 21, 25, 29, 32 and 36. The wheels have no drag, or each would cost speed.
 void TuneTopSpeed(AirResistance& air) {
-    air.dragByForce = engine::Curve::Polyline({{1.0f, 0.95f}, {1.5f, 1.2f}, {2.0f, 1.4f}, {3.0f, 1.85f}, {6.0f, 3.35f}, {12.0f, 6.7f}});
+    air.dragByForce = engine::Curve::Polyline(
+        {{1.0f, 0.95f}, {1.5f, 1.2f}, {2.0f, 1.4f}, {3.0f, 1.85f}, {6.0f, 3.35f}, {12.0f, 6.7f}});
 }
 
 void TuneWobble(CarBounceController& bounce) {
@@ -97,12 +99,13 @@ CarController& FitDrive(engine::RigidBody& body, engine::Transform& root) {
     TuneBody(body);
     vehicle.Add<SpeedBlockMaster>();
     vehicle.Add<HealthBlockMaster>().hpBarPosition =
-        vehicle.AddChild("Health bar", {0.0f, 2.4f, 1.2f}).GetTransform();
+        vehicle.AddChild("Health bar", {0.0f, 2.0f, 0.4f}).GetTransform();
     vehicle.Add<CarEnvironmentListener>().collisionDamageLayer =
         LayerMask::Of({layers::kWall, layers::kHazards});
     vehicle.Add<CarBounceController>(TuneWobble);
     vehicle.Add<AirResistance>(TuneTopSpeed);
     vehicle.Add<Suspension>();
+    vehicle.Add<WallGuard>().walls = LayerMask::Of({layers::kWall});
     vehicle.Add<TireHandler>();
     AddWake(vehicle, -1);
     AddWake(vehicle, 1);

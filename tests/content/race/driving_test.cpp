@@ -63,10 +63,12 @@ TEST(SlowDriving, NoShapeGetsThroughAWallOrGainsSpeedFromIt) {
         race.Go();
         ASSERT_TRUE(race.DriveTo(85));
         const float limit = race.Speed() * 1.15f;
-        race.game.MoveTo(race.kGrip + glm::vec2(530, 0), 6);
-        for (int frame = 0; frame < 180; ++frame) {
-            race.game.Step();
-            ASSERT_LT(race.Position().x, 8.0f);
+        for (int frame = 0; frame < 300; ++frame) {
+            // Hard into the right wall, and then hard away from it, which swings the tail in.
+            race.game.MoveTo(race.kGrip + glm::vec2(frame < 150 ? 530 : -530, 0));
+            for (const auto& part : race.Car().Owner().GetAllInChildren<Part>()) {
+                ASSERT_LT(std::abs(part->GetTransform().Position().x), 8.0f);
+            }
             ASSERT_THAT(Height(), AllOf(Gt(-0.6f), Lt(1.0f)));
             ASSERT_LT(race.Speed(), limit);
         }
@@ -118,13 +120,16 @@ TEST(SlowDriving, BumpsLetOnlyLargeEnoughFrontWheelsOver) {
         Kind bump;
         int frontWheels;
         bool crosses;
-    } cases[] = {{Kind::MediumBump, kBasic, false}, {Kind::MediumBump, kMedium, true},
-                 {Kind::LargeBump, kMedium, false}, {Kind::LargeBump, kLarge, true}};
+    } cases[] = {{Kind::MediumBump, kBasic, false},
+                 {Kind::MediumBump, kMedium, true},
+                 {Kind::LargeBump, kMedium, false},
+                 {Kind::LargeBump, kLarge, true}};
     for (const Vehicle& shape : VehicleShapes()) {
         for (const auto& c : cases) {
             SCOPED_TRACE(fmt::format("{} with {} in front", shape.name, c.frontWheels));
             // The first is met at a crawl, and the second at full speed.
-            const auto track = StraightTrack(200, {{.kind = c.bump, .at = c.crosses ? 5.0f : 60.0f}, {.kind = c.bump, .at = 80}});
+            const auto track = StraightTrack(
+                200, {{.kind = c.bump, .at = c.crosses ? 5.0f : 60.0f}, {.kind = c.bump, .at = 80}});
             TestRace race(withFrontWheels(shape, c.frontWheels), track);
             race.Go();
             EXPECT_EQ(race.DriveTo(100, 9.0f), c.crosses);
@@ -136,7 +141,8 @@ TEST(SlowDriving, BumpsLetOnlyLargeEnoughFrontWheelsOver) {
 
 TEST(SlowDriving, WaterSlowsAllButBoatWheels) {
     const auto shareKept = [](int wheels) {
-        TestRace race(Buggy(wheels, wheels), StraightTrack(300, {{.kind = Kind::Water, .at = 150, .length = 100}}));
+        TestRace race(Buggy(wheels, wheels),
+                      StraightTrack(300, {{.kind = Kind::Water, .at = 150, .length = 100}}));
         race.Go();
         EXPECT_TRUE(race.DriveTo(95));
         const float dry = race.Speed();
@@ -152,8 +158,13 @@ TEST(SlowDriving, WaterSlowsAllButBoatWheels) {
 
 TEST(SlowDriving, GlidersStayLongerInTheAir) {
     const auto flightSeconds = [](int sideBlock) {
-        const Vehicle vehicle{"flier", {{0, 0, kJuggernaut}, {0, 1}, {-1, 1, sideBlock, kRacing}, {-1, 0, kNone, kRacing},
-                                        {1, 1, sideBlock, kNone, kRacing}, {1, 0, kNone, kNone, kRacing}}};
+        const Vehicle vehicle{"flier",
+                              {{0, 0, kJuggernaut},
+                               {0, 1},
+                               {-1, 1, sideBlock, kRacing},
+                               {-1, 0, kNone, kRacing},
+                               {1, 1, sideBlock, kNone, kRacing},
+                               {1, 0, kNone, kNone, kRacing}}};
         TestRace race(vehicle, StraightTrack(300, {{.kind = Kind::Ramp, .at = 100}}));
         race.Go();
         EXPECT_TRUE(race.DriveTo(107));

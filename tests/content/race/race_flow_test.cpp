@@ -34,7 +34,8 @@ void Wreck(const Part& part) {
 struct FallOrder {
     FallOrder() {
         for (const auto& part : TestRace::Car().Owner().GetAllInChildren<Part>()) {
-            part->OnPartKnockedOffEvent.Add([this, part] { codes.push_back(int(part->type) * 100 + part->ID); });
+            part->OnPartKnockedOffEvent.Add(
+                [this, part] { codes.push_back(int(part->type) * 100 + part->ID); });
         }
     }
     std::vector<int> codes;
@@ -50,7 +51,8 @@ TEST(RaceFlow, ThreeWheelsDoNotStart) {
 }
 
 TEST(RaceFlow, AVehicleFollowsTheBendsToTheFinishAndIsPaidOnce) {
-    TestRace race(Buggy(), {.points = {{{0, 0, 0}}, {{0, 0, 40}}, {{12, 3, 90}}, {{40, 1, 130}}, {{50, 0, 180}}}});
+    TestRace race(Buggy(),
+                  {.points = {{{0, 0, 0}}, {{0, 0, 40}}, {{12, 3, 90}}, {{40, 1, 130}}, {{50, 0, 180}}}});
     const int balance = Currency::Balance();
     race.Go();
     ASSERT_TRUE(race.game.RunUntil([&] { return !race.ends.empty(); }, 15.0f));
@@ -90,7 +92,9 @@ TEST(RaceFlow, FailsWhenTheHealthIsGone) {
 }
 
 TEST(RaceFlow, FailsWhenACrashTakesAllWheels) {
-    const Vehicle vehicle{"cart", {{0, 0, kJuggernaut}, {0, 1}, {0, 3, kLongChassis, kBasic, kBasic}, {0, 2, kNone, kBasic, kBasic}}};
+    const Vehicle vehicle{
+        "cart",
+        {{0, 0, kJuggernaut}, {0, 1}, {0, 3, kLongChassis, kBasic, kBasic}, {0, 2, kNone, kBasic, kBasic}}};
     TestRace race(vehicle, StraightTrack(200, {{.kind = Kind::Barricade, .at = 50, .width = 16}}));
     race.Go();
     HealthOf(race.BlockAt(0, 3)).health = 5.0f;
@@ -103,9 +107,14 @@ TEST(RaceFlow, FailsWhenACrashTakesAllWheels) {
 }
 
 TEST(KnockOff, ABlockWaitsForTheHealthyOnesOnItAndTakesItsFittingsAlong) {
-    const Vehicle vehicle{"crane", {{0, 0, kJuggernaut, kBasic}, {0, 1, kNone, kBasic, kBasic}, {0, -1, kBooster, kBasic, kBasic},
-                                    {1, 0, kCrate}, {2, 0, kLongChassis, kNone, kSaw, kRam, kGun}, {2, -1, kNone, kNone, kMedium},
-                                    {2, -2, kArmour}}};
+    const Vehicle vehicle{"crane",
+                          {{0, 0, kJuggernaut, kBasic},
+                           {0, 1, kNone, kBasic, kBasic},
+                           {0, -1, kBooster, kBasic, kBasic},
+                           {1, 0, kCrate},
+                           {2, 0, kLongChassis, kNone, kSaw, kRam, kGun},
+                           {2, -1, kNone, kNone, kMedium},
+                           {2, -2, kArmour}}};
     TestRace race(vehicle, StraightTrack(300));
     race.Go();
     race.game.Run(1.0f);

@@ -20,13 +20,26 @@ constexpr int kLevel = 11;
 void Save(const Vehicle& vehicle) {
     nlohmann::json records;
     for (const SavedCell& cell : vehicle.cells) {
-        records.push_back({{"positionX", cell.x}, {"positionY", cell.y}, {"blockVal", cell.block},
-                           {"leftVal", cell.left}, {"rightVal", cell.right}, {"frontVal", cell.front},
+        records.push_back({{"positionX", cell.x},
+                           {"positionY", cell.y},
+                           {"blockVal", cell.block},
+                           {"leftVal", cell.left},
+                           {"rightVal", cell.right},
+                           {"frontVal", cell.front},
                            {"topVal", cell.top}});
     }
     engine::Prefs().SetString("CellData", nlohmann::json{{"cellData", records}}.dump());
     engine::Prefs().SetInt("UpgradeLevel", vehicle.cells.front().block + 2);
     LevelLoader::SetLevelData(kLevel - 1);
+}
+
+int CountParts(const Vehicle& vehicle) {
+    int count = 0;
+    for (const SavedCell& cell : vehicle.cells) {
+        for (const int code : {cell.block, cell.left, cell.right, cell.front, cell.top})
+            count += code != kNone;
+    }
+    return count;
 }
 
 }  // namespace
@@ -37,7 +50,8 @@ Vehicle Buggy(int frontWheels, int rearWheels) {
 
 Vehicle Racer() {
     Vehicle racer{"racer", {{0, 0, kJuggernaut, kRacing, kRacing}, {0, 1, kNone, kRacing, kRacing}}};
-    for (int y = -1; y >= -9; --y) racer.cells.push_back({0, y, y > -9 ? kCrate : kBooster, kRacing, kRacing});
+    for (int y = -1; y >= -9; --y)
+        racer.cells.push_back({0, y, y > -9 ? kCrate : kBooster, kRacing, kRacing});
     return racer;
 }
 
@@ -53,14 +67,28 @@ std::vector<Vehicle> VehicleShapes() {
         wide.cells.push_back({3, y, kCrate, kNone, kLarge});
     }
     return {
-        Buggy(), Racer(), longOne, wide,
+        Buggy(),
+        Racer(),
+        longOne,
+        wide,
         {"lopsided",
-         {{0, 0, kJuggernaut, kBasic}, {0, 1, kNone, kBasic, kBasic}, {1, 0, kArmour}, {2, 0, kArmour},
-          {3, 0, kArmour}, {3, -1, kArmour}, {0, -1, kCrate, kBasic}}},
+         {{0, 0, kJuggernaut, kBasic},
+          {0, 1, kNone, kBasic, kBasic},
+          {1, 0, kArmour},
+          {2, 0, kArmour},
+          {3, 0, kArmour},
+          {3, -1, kArmour},
+          {0, -1, kCrate, kBasic}}},
         {"one-sided",
-         {{0, 0, kJuggernaut, kBasic}, {0, 1, kNone, kBasic}, {0, -1, kCrate, kBasic}, {0, -2, kCrate, kBasic}}},
+         {{0, 0, kJuggernaut, kBasic},
+          {0, 1, kNone, kBasic},
+          {0, -1, kCrate, kBasic},
+          {0, -2, kCrate, kBasic}}},
         {"treads",
-         {{0, 0, kJuggernaut}, {0, 1, kNone, kTreads, kTreads}, {0, -1, kLongChassis, kTreads, kTreads}, {0, -2}}},
+         {{0, 0, kJuggernaut},
+          {0, 1, kNone, kTreads, kTreads},
+          {0, -1, kLongChassis, kTreads, kTreads},
+          {0, -2}}},
     };
 }
 
@@ -76,9 +104,11 @@ engine::EngineSettings RaceSettings(const Vehicle& vehicle, const content::Level
     return {.project = std::move(project), .services = content::MakeLocalServices()};
 }
 
-TestRace::TestRace(const Vehicle& vehicle, const content::LevelPlan& plan) : game(RaceSettings(vehicle, plan)) {
+TestRace::TestRace(const Vehicle& vehicle, const content::LevelPlan& plan)
+    : game(RaceSettings(vehicle, plan)) {
     EXPECT_TRUE(game.RunUntil([] { return AssembleManager::Instance && Garage().saveCarCreated; }));
     game.Step(2);
+    EXPECT_EQ(std::ssize(Car().Owner().GetAllInChildren<Part>()), CountParts(vehicle));
     LevelManager::Instance->onLevelEnded.Add([this](bool success) { ends.push_back(success); });
 }
 

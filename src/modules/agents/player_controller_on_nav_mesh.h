@@ -1,0 +1,72 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/curve.h"
+#include "engine/core/event.h"
+#include "foundation/scheduling/stepped_routines.h"
+
+namespace engine {
+class Camera;
+class NavAgent;
+}  // namespace engine
+
+/// Steers a navigation agent with a joystick that appears where the finger goes down. The finger's distance
+/// from there sets the speed, and its latest movement pushes the destination; up the screen is the world's z.
+/// Needs a `DeviceInfoManager`.
+class PlayerControllerOnNavMesh final : public engine::Component {
+public:
+    engine::Ref<engine::NavAgent> playerNavMeshReference;
+    float maxVelocity = 0.0f;
+    engine::Curve velocityCurve;  ///< The share of that speed, from the inner circle at 0 to the outer at 1.
+
+    bool showControllerOnTouch = false;
+    engine::Ref<engine::Camera> orthographicCamera;
+    engine::Ref<engine::SceneObject> visualSetOfController;  ///< A child of that camera.
+    engine::Ref<engine::Transform> pointer;                  ///< The knob, a child of the visuals.
+    // Radii in the camera's units. Within the inner one the character stands still.
+    float areaOfOuterBorderOutline = 0.0f;
+    float areaOfInnerBorderOutline = 0.0f;
+
+    engine::BindableEvent<> OnTouchDownEvent;
+    engine::BindableEvent<> OnTouchUpEvent;
+
+    void EnableTouchController();
+    /// A joystick that is being held stays on the screen, because its release is no longer read.
+    void DisableTouchController() { m_IsTouchControllerEnabled = m_IsTouchActive = false; }
+    bool IsTouchControllerEnabled() const { return m_IsTouchControllerEnabled; }
+    bool IsTouchActive() const { return m_IsTouchActive; }
+
+    float GetPlayerMovementSpeed() const { return m_ModifiedVelocity; }
+    void LookAtTarget(const engine::Transform& target) const;
+
+    /// For a scene tool: keeps the inner radius within the outer, and draws the circles on the debug sketch.
+    void SketchJoystick();
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+private:
+    void OnFrame() override;
+
+    void Press(glm::vec2 position);
+    void Release();
+    glm::vec2 ToJoystickSpace(glm::vec2 screenPoint) const;
+
+    engine::Routine RunJoystick();
+    void FollowFinger();
+    engine::Routine RunMovement();
+    void PushDestination() const;
+
+    SoleRoutine joystick;
+    SoleRoutine movement;
+    bool m_IsTouchControllerEnabled = false;
+    bool m_IsTouchActive = false;
+    float m_ModifiedVelocity = 0.0f;
+    glm::vec2 m_OrthographicSize;  ///< From the middle of the joystick's space to its edges.
+    // Screen pixels.
+    glm::vec2 m_TouchDownPosition;
+    glm::vec2 m_PreviousPosition;
+    glm::vec2 m_TouchPosition;
+};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/course_tour.h"
+#include "scenes/decal_scenes.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/framework_scenes.h"
 #include "scenes/garage_scenes.h"
@@ -14,6 +15,7 @@
 #include "scenes/render_scenes.h"
 #include "scenes/shooting_range.h"
 #include "scenes/reward_scenes.h"
+#include "scenes/village_scenes.h"
 
 namespace test {
 
@@ -36,6 +38,9 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"welcome-back", WelcomeBackScene},
         {"boosters", BoostersScene},
         {"demo-ad", DemoAdScene},
+        {"decals", [] { return SingleScene(BuildDecals); }},
+        {"characters", [] { return SingleScene(BuildCharacters); }},
+        {"agents", [] { return SingleScene(BuildAgents); }},
         {"cockpits", CockpitsScene},
         {"parts", PartsScene},
         {"workshop", WorkshopScene},

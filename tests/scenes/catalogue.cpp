@@ -13,8 +13,8 @@
 #include "scenes/model_scenes.h"
 #include "scenes/painting_scenes.h"
 #include "scenes/render_scenes.h"
-#include "scenes/shooting_range.h"
 #include "scenes/reward_scenes.h"
+#include "scenes/shooting_range.h"
 #include "scenes/village_scenes.h"
 
 namespace test {

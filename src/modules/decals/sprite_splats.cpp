@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/render/sprite_renderer.h"
+#include "foundation/helpers/single_instance.h"
 #include "modules/haptics/haptic_feedback_controller.h"
 #include "modules/template_pools/pre_loaded_template.h"
 
@@ -53,12 +54,7 @@ float DecyleUsingSpriteMaskController::GetDistanceFromTarget(glm::vec2 position)
 }
 
 void DecyleUsingSpriteMaskController::OnCreate() {
-    if (Instance) {
-        engine::Destroy(Owner());
-        return;
-    }
-    Instance = this;
-    engine::KeepAcrossScenes(Owner());
+    if (!BecomeLastingInstance(Instance, *this)) return;
     m_MaxDistance = glm::length(glm::vec2(backgroundSpriteRenderer->GetTransform().LocalScale())) * 0.5f;
 }
 

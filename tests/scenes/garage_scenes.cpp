@@ -39,7 +39,12 @@ engine::EngineSettings LargeVehicleScene() {
 }
 
 engine::EngineSettings DraggingScene() {
-    return GarageAt({.level = 11, .layout = FirstVehicle(), .inventory = {{100, 3}}}, PartType::Block, true);
+    const auto pointer = std::make_shared<engine::ScriptedInput>();
+    pointer->MoveTo({880, 1000});
+    engine::EngineSettings settings =
+        GarageAt({.level = 11, .layout = FirstVehicle(), .inventory = {{100, 3}}}, PartType::Block, true);
+    settings.input = pointer;
+    return settings;
 }
 
 engine::EngineSettings CockpitOfferScene() {

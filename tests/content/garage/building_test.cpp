@@ -1,0 +1,271 @@
+#include <map>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "content/garage/part_catalogue.h"
+#include "content/garage/test_garage.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/label.h"
+#include "foundation/progress/currency.h"
+#include "game/flow/level_manager.h"
+#include "game/garage/base_rotator.h"
+#include "game/garage/build_panels.h"
+#include "game/shop/cockpit_pane.h"
+#include "modules/hud/bar_ui.h"
+#include "support/journal.h"
+#include "support/widget_presses.h"
+
+namespace {
+
+using test::TestGarage;
+using testing::Contains;
+
+constexpr int kCrate = 100;
+constexpr int kWheel = 200;
+constexpr int kMediumWheel = 201;
+constexpr int kGun = 300;
+constexpr int kRam = 301;
+constexpr int kRich = 1'000'000;
+
+test::SavedGame LateGame() {
+    return {.level = TestGarage::kLateLevel, .balance = kRich, .layout = test::FirstVehicle()};
+}
+
+float BaseYaw() {
+    return engine::FindFirst<BaseRotator>()->GetTransform().Euler().y;
+}
+
+void Upgrade(TestGarage& garage) {
+    garage.OpenTab(PartType::Cockpit);
+    test::Click(garage.game, "Upgrade");
+}
+
+TEST(Building, APlayerBuildsAVehicleThatIsThereAfterARestart) {
+    TestGarage garage(LateGame());
+    garage.BuyAndFit(kCrate, {0, -1});
+    garage.BuyAndFit(kGun, {0, 0});
+    garage.BuyAndFit(kRam, {0, 1});
+    EXPECT_EQ(garage.Screen().blockCounterText->text, "9/10");
+    EXPECT_EQ(garage.Screen().statPanel->healthBar->ValueTarget(),
+              content::Catalogue().Of(PartType::Cockpit).parts[0].health +
+                  content::Catalogue().Of(PartType::Block).parts[0].health);
+
+    garage.PickUp(*garage.CellAt(0, 0).right);
+    garage.DropAt({0, -1}, kRightSide);
+    EXPECT_FALSE(garage.CellAt(0, 0).right);
+    EXPECT_EQ(garage.CellAt(0, -1).right.As<Wheel>()->root, garage.CellAt(0, -1).block);
+
+    garage.game.Drag({900, 1500}, {320, 1500}, 20);
+    garage.game.Run(1.0f);
+    EXPECT_NEAR(BaseYaw(), 180.0f, 20.0f);
+    const int spareWheels = garage.Owned(kWheel);
+    garage.PickUp(*garage.CellAt(0, 1).left);
+    garage.ReleaseAt(TestGarage::kOverShop);
+    EXPECT_EQ(garage.Owned(kWheel), spareWheels + 1);
+    garage.BuyAndFit(kMediumWheel, {0, 1}, kLeftSide);
+
+    const float drive = garage.Screen().statPanel->speedBar->ValueTarget();
+    Upgrade(garage);
+    EXPECT_EQ(garage.Screen().blockCounterText->text, "9/13");
+    EXPECT_GT(garage.Screen().statPanel->speedBar->ValueTarget(), drive);
+    EXPECT_EQ(garage.CellAt(0, 1).left.As<Wheel>()->root.Get(), garage.Vehicle().cockpit.Get());
+
+    const auto built = garage.Appearance();
+    EXPECT_EQ(built.size(), 8u);
+    garage.Restart();
+    EXPECT_EQ(garage.Appearance(), built);
+    EXPECT_EQ(garage.Vehicle().cockpit->ID, 1);
+
+    LevelManager::Instance->LevelFailed();
+    garage.game.Step();
+    EXPECT_THAT(test::ReadJournal("design"), Contains(testing::HasSubstr("Failed Block Count:9:21")));
+}
+
+TEST(Building, APartThatFindsNoPlaceGoesBackWhereItCameFrom) {
+    TestGarage garage(LateGame());
+    const auto before = garage.Appearance();
+    const int spare = garage.Owned(kWheel);
+
+    garage.TakeFromShop(kWheel);
+    EXPECT_EQ(garage.Owned(kWheel), spare - 1);
+    EXPECT_FALSE(garage.Screen().startButton->Owner().IsActive());
+    garage.ReleaseAt(TestGarage::kEmptySpace);
+    EXPECT_EQ(garage.Owned(kWheel), spare);
+    EXPECT_TRUE(garage.Screen().startButton->Owner().IsActive());
+
+    garage.PickUp(*garage.CellAt(0, 0).right);
+    ASSERT_TRUE(garage.Hand().selectedPart);
+    garage.ReleaseAt(TestGarage::kEmptySpace);
+    garage.Hand().enableInventoryReturn = false;
+    garage.PickUp(*garage.CellAt(0, 0).right);
+    garage.ReleaseAt(TestGarage::kOverShop);
+
+    EXPECT_EQ(garage.Appearance(), before);
+    EXPECT_EQ(garage.Fitted().size(), before.size());
+    EXPECT_EQ(BaseYaw(), 0.0f);
+}
+
+TEST(Building, QuittingInMidDragLosesNothing) {
+    TestGarage garage(LateGame());
+    garage.Buy(kCrate);
+    garage.TakeFromShop(kCrate);
+    garage.game.Step(5);
+    ASSERT_EQ(garage.Owned(kCrate), 0);
+    garage.Restart();
+    EXPECT_EQ(garage.Owned(kCrate), 1);
+}
+
+TEST(Building, MovingABlockReturnsWhatItCarriedAndWhatItCutOff) {
+    test::SavedGame save = LateGame();
+    save.layout = {{.blockVal = 1},
+                   {.positionY = -1, .blockVal = kCrate, .leftVal = kMediumWheel},
+                   {.positionY = -2, .blockVal = 101, .topVal = kGun}};
+    TestGarage garage(save);
+    const engine::Ref<Part> bridge = garage.CellAt(0, -1).block;
+
+    garage.PickUp(*bridge);
+    garage.DropAt({0, -1});
+    EXPECT_EQ(garage.Vehicle().PartCount(), 6);
+
+    garage.PickUp(*bridge);
+    garage.DropAt({0, 2});
+    EXPECT_EQ(garage.CellAt(0, 2).block, bridge);
+    EXPECT_EQ(garage.Vehicle().PartCount(), 3);
+    for (const int code : {kMediumWheel, 101, kGun}) EXPECT_EQ(garage.Owned(code), 1) << code;
+}
+
+TEST(Building, ALongBlockMayOverfillTheVehicleWhichThenOffersNoPlaces) {
+    test::SavedGame save = LateGame();
+    save.layout.front().topVal = kGun;
+    save.layout.push_back({.positionY = 2, .blockVal = kCrate, .topVal = kGun});
+    TestGarage garage(save);
+    garage.BuyAndFit(103, {0, -1});
+    EXPECT_EQ(garage.Screen().blockCounterText->text, "11/10");
+
+    const auto message = garage.Screen().blockCounter->message;
+    garage.TakeFromShop(kWheel);
+    EXPECT_TRUE(garage.Vehicle().targets.empty());
+    EXPECT_TRUE(message->IsActive());
+    garage.game.Run(2.0f);
+    EXPECT_FALSE(message->IsActive());
+}
+
+/// Plays at random, and keeps its own books of what it has bought.
+class Tinkerer {
+public:
+    explicit Tinkerer(unsigned seed) : random(seed) {
+        for (const PartType type : {PartType::Block, PartType::Wheel, PartType::Weapon}) {
+            for (const auto& item : PartRegistry::Instance->allItemList.at(type)) {
+                possessed[PartCode(type, item->partID)] = item->startInventory;
+            }
+        }
+    }
+
+    void Act() {
+        const int roll = Below(100);
+        if (roll < 45) return FitSomething();
+        if (roll < 70) return MoveSomething();
+        if (roll < 97) return garage.game.Drag(AnywhereButStart(), AnywhereButStart(), 2);
+        if (roll < 99) return Upgrade();
+        RestartInMidDrag();
+    }
+
+    void CheckBooks() {
+        const std::vector<std::string> lines = garage.game.Lines(engine::log::Level::Info);
+        for (; linesRead < lines.size(); ++linesRead) Book(lines[linesRead]);
+        ASSERT_EQ(Currency::Balance(), kRich - spent);
+
+        std::map<int, int> found;
+        int size = 0;
+        for (const auto& part : garage.Fitted()) {
+            size += part->type == PartType::Wheel ? 1 : part->length;
+            if (part->type != PartType::Cockpit) ++found[DataHandler::GetValue(part)];
+        }
+        for (const auto& [code, count] : possessed)
+            ASSERT_EQ(found[code] + garage.Owned(code), count) << code;
+        ASSERT_EQ(garage.Vehicle().PartCount(), size);
+        ASSERT_EQ(garage.Appearance().size(), garage.Fitted().size());
+        ASSERT_EQ(Validation::ValidateParts(garage.Vehicle().cells).disconnected.Count(), 0);
+        largest = std::max(largest, size);
+    }
+
+    int largest = 0;
+
+private:
+    int Below(std::size_t limit) { return static_cast<int>(random() % limit); }
+    int AnyCode() { return std::next(possessed.begin(), Below(possessed.size()))->first; }
+
+    /// Below the tabs or above the Start button, and clear of the banner.
+    glm::vec2 AnywhereButStart() {
+        return {Below(1080), Below(2) == 0 ? 130 + Below(520) : 880 + Below(800)};
+    }
+
+    void Book(const std::string& line) {
+        for (const auto& [type, items] : PartRegistry::Instance->allItemList) {
+            for (const auto& item : items) {
+                if (!line.starts_with("<color=#00FF00>Purchase") ||
+                    line.find(':' + item->title + ':') == line.npos)
+                    continue;
+                spent += item->price;
+                if (type != PartType::Cockpit) ++possessed[PartCode(type, item->partID)];
+            }
+        }
+    }
+
+    void Drop() {
+        const auto& markers = garage.Vehicle().targets;
+        const bool full = garage.Vehicle().PartCount() >= garage.Vehicle().cockpitCapacity;
+        if (markers.empty() || Below(10) == 0) {
+            garage.ReleaseAt(full ? TestGarage::kOverShop : AnywhereButStart());
+        } else {
+            garage.DropOn(*markers[Below(markers.size())]);
+        }
+    }
+
+    void FitSomething() {
+        const int code = AnyCode();
+        if (garage.Owned(code) == 0) garage.Buy(code);
+        garage.TakeFromShop(code);
+        Drop();
+    }
+
+    void MoveSomething() {
+        const auto parts = garage.Fitted();
+        garage.PickUp(*parts[Below(parts.size())]);
+        if (garage.Hand().selectedPart) return Drop();
+        garage.ReleaseAt(TestGarage::kEmptySpace);
+    }
+
+    void Upgrade() {
+        if (CockpitPane::UpgradeLevel() <= CockpitPane::maxUpgradeLevel) ::Upgrade(garage);
+    }
+
+    void RestartInMidDrag() {
+        const auto before = garage.Appearance();
+        garage.TakeFromShop(AnyCode());
+        garage.Restart();
+        garage.game.Release();
+        EXPECT_EQ(garage.Appearance(), before);
+    }
+
+    TestGarage garage{{.level = TestGarage::kLateLevel, .balance = kRich}};
+    std::mt19937 random;
+    std::map<int, int> possessed;
+    int spent = 0;
+    std::size_t linesRead = 0;
+};
+
+TEST(SlowBuilding, PartsAndCoinsAddUpWhateverThePlayerDoes) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        Tinkerer player(seed);
+        for (int step = 0; step < 1500 && !HasFailure(); ++step) {
+            SCOPED_TRACE(fmt::format("seed {}, step {}", seed, step));
+            player.Act();
+            player.CheckBooks();
+        }
+        EXPECT_GE(player.largest, 25);
+    }
+}
+
+}  // namespace

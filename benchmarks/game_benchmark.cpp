@@ -1,0 +1,70 @@
+#include <algorithm>
+#include <chrono>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/application.h"
+#include "foundation/progress/level_loader.h"
+#include "game/garage/assemble_manager.h"
+#include "scenes/saved_game.h"
+#include "support/drawn_engine.h"
+#include "support/widget_presses.h"
+
+namespace {
+
+/// The town with its hordes: the busiest level.
+constexpr int kLevel = 7;
+/// Through the first three hordes, which need no steering.
+constexpr int kRaceFrames = 900;
+
+engine::EngineSettings BusiestGame() {
+    return test::GameFrom({.level = kLevel, .layout = test::LargeVehicle()});
+}
+
+void OpenGarage(test::TestEngine& game) {
+    if (!game.RunUntil([] { return bool(AssembleManager::Instance); })) throw std::runtime_error("no garage");
+    game.Run(0.5f);
+}
+
+
+void RaceFrames(benchmark::State& state, test::TestEngine& game) {
+    OpenGarage(game);
+    test::Click(game, "Start");
+    game.Run(1.0f);
+    game.Press(engine::ScreenSize() / 2.0f);
+
+    std::vector<double> milliseconds;
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Step();
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+}
+
+void GameRaceDrawn(benchmark::State& state) {
+    test::DrawnEngine game(BusiestGame(), {.size = {540, 960}});
+    RaceFrames(state, game);
+}
+BENCHMARK(GameRaceDrawn)->Iterations(kRaceFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void GameRaceWindowless(benchmark::State& state) {
+    test::TestEngine game(BusiestGame());
+    RaceFrames(state, game);
+}
+BENCHMARK(GameRaceWindowless)->Iterations(kRaceFrames)->Unit(benchmark::kMillisecond);
+
+/// From Retry to the first drawn frame of the build screen.
+void GameLevelLoad(benchmark::State& state) {
+    test::DrawnEngine game(BusiestGame(), {.size = {540, 960}});
+    OpenGarage(game);
+    for ([[maybe_unused]] auto iteration : state) {
+        LevelLoader::RestartLevel();
+        game.Step();
+    }
+}
+BENCHMARK(GameLevelLoad)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -19,9 +19,9 @@ using engine::Prefs;
 constexpr int kLevel = 9;
 constexpr int kBalance = 1234;
 
-class DamagedSave : public testing::Test {
+class SlowDamagedSave : public testing::Test {
 protected:
-    DamagedSave() { OpenGarage(); }
+    SlowDamagedSave() { OpenGarage(); }
 
     void OpenGarage() {
         ASSERT_TRUE(game.RunUntil([] { return bool(AssembleManager::Instance); }));
@@ -45,7 +45,7 @@ protected:
     test::TestEngine game{test::GameFrom({.level = kLevel, .balance = kBalance, .layout = test::LargeVehicle()})};
 };
 
-TEST_F(DamagedSave, AnyValueOfAnyKeyLeavesAPlayableGameAndTheOtherValues) {
+TEST_F(SlowDamagedSave, AnyValueOfAnyKeyLeavesAPlayableGameAndTheOtherValues) {
     const std::function<void(const std::string&)> harms[] = {
         [](const auto& key) { Prefs().SetInt(key, INT_MAX); },
         [](const auto& key) { Prefs().SetInt(key, INT_MIN); },
@@ -67,7 +67,7 @@ TEST_F(DamagedSave, AnyValueOfAnyKeyLeavesAPlayableGameAndTheOtherValues) {
     }
 }
 
-TEST_F(DamagedSave, ARuinedFileGivesWayToTheLastGoodStart) {
+TEST_F(SlowDamagedSave, ARuinedFileGivesWayToTheLastGoodStart) {
     const std::filesystem::path file = game.DataFolder() / "preferences.db";
     const std::function<void()> harms[] = {
         [&] { std::filesystem::resize_file(file, 700); },

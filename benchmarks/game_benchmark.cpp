@@ -26,7 +26,6 @@ void OpenGarage(test::TestEngine& game) {
     game.Run(0.5f);
 }
 
-
 void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     OpenGarage(game);
     test::Click(game, "Start");
@@ -37,7 +36,8 @@ void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Step();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];

@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(game.TakeErrors(), std::vector<std::string>());
     }
 
-    test::TestEngine game{test::GameFrom({.level = kLevel, .balance = kBalance, .layout = test::LargeVehicle()})};
+    test::TestEngine game{
+        test::GameFrom({.level = kLevel, .balance = kBalance, .layout = test::LargeVehicle()})};
 };
 
 TEST_F(SlowDamagedSave, AnyValueOfAnyKeyLeavesAPlayableGameAndTheOtherValues) {
@@ -51,13 +52,15 @@ TEST_F(SlowDamagedSave, AnyValueOfAnyKeyLeavesAPlayableGameAndTheOtherValues) {
         [](const auto& key) { Prefs().SetInt(key, INT_MIN); },
         [](const auto& key) { Prefs().SetString(key, "{\"cellData\":[{}"); },
     };
-    for (const char* key : {"关卡", "UpgradeLevel", "Part_Wheel_0_Inventory", "CellData", "LEVEL_INDEX", "balance"}) {
+    for (const char* key :
+         {"关卡", "UpgradeLevel", "Part_Wheel_0_Inventory", "CellData", "LEVEL_INDEX", "balance"}) {
         for (const auto& harm : harms) {
             SCOPED_TRACE(fmt::format("{}, harm {}", key, &harm - harms));
             harm(key);
             game.Restart();
             game.Run(1.5f);
-            // The start-up manager reports its own index, which the game does not use, when it is out of range.
+            // The start-up manager reports its own index, which the game does not use, when it is out of
+            // range.
             if (key == std::string_view("LEVEL_INDEX")) game.TakeErrors();
             ExpectPlayable();
             if (key != std::string_view("balance")) {

@@ -4,9 +4,9 @@
 
 #include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/extensions/component_extensions.h"
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
-#include "foundation/scheduling/centralizer.h"
 #include "game/flow/ui_handler.h"
 #include "game/garage/assemble_manager.h"
 #include "sdk/analytics/analytics_assistant.h"
@@ -30,8 +30,7 @@ void LevelManager::LevelCompleted() {
     AnalyticsAssistant::LevelCompleted(LevelLoader::CurrentLevel());
     onLevelEnded.Raise(true);
     LevelLoader::IncreaseLevelNumber();
-    BehaviourExtender::Add_DelayedAct(
-        this, [this] { UI->ShowSuccessPanel(); }, completedUIDelay);
+    BasicExtensions::DelayedCall(*this, completedUIDelay, [this] { UI->ShowSuccessPanel(); });
 }
 
 void LevelManager::LevelFailed() {
@@ -42,8 +41,7 @@ void LevelManager::LevelFailed() {
             engine::Format("Failed Block Count:{0}:{1}", vehicle->PartCount(), LevelLoader::CurrentLevel()));
     }
     onLevelEnded.Raise(false);
-    BehaviourExtender::Add_DelayedAct(
-        this, [this] { UI->ShowFailurePanel(); }, failedUIDelay);
+    BasicExtensions::DelayedCall(*this, failedUIDelay, [this] { UI->ShowFailurePanel(); });
 }
 
 void LevelManager::QuickLeveling() {

@@ -50,8 +50,8 @@ Vehicle Buggy(int frontWheels, int rearWheels) {
 
 Vehicle Racer() {
     Vehicle racer{"racer", {{0, 0, kJuggernaut, kRacing, kRacing}, {0, 1, kNone, kRacing, kRacing}}};
-    for (int y = -1; y >= -9; --y)
-        racer.cells.push_back({0, y, y > -9 ? kCrate : kBooster, kRacing, kRacing});
+    for (int y = -1; y >= -8; --y)
+        racer.cells.push_back({0, y, y > -8 ? kCrate : kBooster, kRacing, kRacing});
     return racer;
 }
 

@@ -49,7 +49,7 @@ struct Vehicle {
 
 /// The first cockpit on four wheels.
 Vehicle Buggy(int frontWheels = kBasic, int rearWheels = kBasic);
-/// The last cockpit, on as many racing wheels as it has room for.
+/// The last cockpit, on twenty racing wheels.
 Vehicle Racer();
 /// Small, fast, long, wide, lopsided, one-sided and on treads.
 std::vector<Vehicle> VehicleShapes();

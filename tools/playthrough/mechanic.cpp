@@ -93,7 +93,7 @@ bool Fit(Hand& hand, PartType type, int id, const Preference& preference) {
 }
 
 float NearTheMiddle(const Target& marker) {
-    return glm::length(glm::vec2(marker.location) * glm::vec2(0.9f, 1.0f));
+    return glm::length(glm::vec2(marker.location) * glm::vec2(1.7f, 1.0f));
 }
 
 bool BuyAndFit(Hand& hand, PartType type, int id, const Preference& preference = NearTheMiddle) {

@@ -20,6 +20,7 @@ constexpr float kLaneWidth = 1.0f;
 constexpr int kRowAimedAt = 3;
 
 constexpr float kSightRadius = 65.0f;
+constexpr float kJumpLength = 45.0f;
 constexpr float kClearance = 2.0f;
 constexpr float kHazardCost = 100.0f;
 constexpr float kPrizeCost = -6.0f;
@@ -27,7 +28,7 @@ constexpr float kLaneChangeCost = 0.3f;
 constexpr float kOffCentreCost = 0.02f;
 
 float CostOf(const engine::SceneObject& object) {
-    if (object.tag == "Boost" || object.name == "Slope") return kPrizeCost;
+    if (object.tag == "Boost") return kPrizeCost;
     if (object.tag == "DamageZone" || object.Layer() == content::layers::kHazards) return kHazardCost;
     return 0.0f;
 }
@@ -73,8 +74,13 @@ float RouteFinder::ChooseOffset(glm::vec2 place, float speed, float halfWidth) {
             const glm::vec2 there{OffsetOfLane(lane), place.y + ahead};
             float cost =
                 kOffCentreCost * std::abs(there.x) + 0.5f * kHazardCost * Danger(room - std::abs(there.x));
-            for (const Sighting& thing : things)
-                cost += CostOfPassing(thing, there, halfWidth, ahead / std::max(speed, 5.0f));
+            if (IsInFlightPath(there, halfWidth)) {
+                cost += kPrizeCost;
+            } else {
+                for (const Sighting& thing : things) {
+                    cost += CostOfPassing(thing, there, halfWidth, ahead / std::max(speed, 5.0f));
+                }
+            }
             costs[row][lane] = cost + cheapestStep(row + 1, lane).first;
         }
     }
@@ -88,6 +94,7 @@ std::vector<RouteFinder::Sighting> RouteFinder::LookAhead(float distance) {
     const glm::vec3 centre = track.SectionAt(distance + kSightRadius - 2 * kRowLength).centre;
     std::vector<Sighting> things;
     for (const auto& collider : engine::physics::OverlapSphere(centre, kSightRadius)) {
+        if (collider->Owner().name == "Slope") ramps.try_emplace(collider, AreaOf(*collider));
         const float cost = CostOf(collider->Owner());
         if (cost == 0.0f) continue;
 
@@ -102,6 +109,15 @@ std::vector<RouteFinder::Sighting> RouteFinder::LookAhead(float distance) {
         things.push_back(thing);
     }
     return things;
+}
+
+bool RouteFinder::IsInFlightPath(glm::vec2 place, float halfWidth) const {
+    return std::ranges::any_of(ramps, [&](const auto& entry) {
+        const engine::Rect& ramp = entry.second;
+        const float leeway = std::max(ramp.Size().x / 2 - halfWidth - 1.0f, kLaneWidth);
+        return std::abs(place.x - ramp.Centre().x) <= leeway && place.y > ramp.min.y &&
+               place.y < ramp.max.y + kJumpLength;
+    });
 }
 
 engine::Rect RouteFinder::AreaOf(const engine::Collider& collider) const {

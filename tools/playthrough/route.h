@@ -28,11 +28,14 @@ private:
     };
 
     std::vector<Sighting> LookAhead(float distance);
+    /// Whether the place is on a ramp, or is flown over from one.
+    bool IsInFlightPath(glm::vec2 place, float halfWidth) const;
     engine::Rect AreaOf(const engine::Collider& collider) const;
     static float CostOfPassing(const Sighting& thing, glm::vec2 place, float halfWidth, float secondsAway);
 
     const content::Track& track;
     std::unordered_map<engine::Ref<engine::Collider>, Sighting> seen;
+    std::unordered_map<engine::Ref<engine::Collider>, engine::Rect> ramps;
 };
 
 }  // namespace playthrough

@@ -57,6 +57,7 @@ void SavedCarBuilder::BuildCar() {
         Tab::Tabs::SlotOf(PartType::Wheel, part_id::kBasicWheel).SaveCount();
         dataHandler->SaveCellData();
     }
+    RestockWheels();
     am->Validate();
     am->saveCarCreated = true;
 }
@@ -90,14 +91,13 @@ void SavedCarBuilder::Rebuild() {
     if (sound) return;
 
     engine::log::Warning("The saved vehicle was damaged, and has been repaired");
-    RestockWheels();
     dataHandler->SaveCellData();
 }
 
 void SavedCarBuilder::RestockWheels() {
     int wheels = static_cast<int>(am->wheels.size());
     for (const auto& item : PartRegistry::Instance->allItemList.at(PartType::Wheel)) {
-        wheels += std::clamp(item->Inventory(), 0, kWheelsToRace);
+        wheels += item->Inventory();
     }
     Slot& basic = Tab::Tabs::SlotOf(PartType::Wheel, part_id::kBasicWheel);
     for (; wheels < kWheelsToRace; ++wheels) basic.Release();

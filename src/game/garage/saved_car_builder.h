@@ -12,7 +12,7 @@ struct KeyValue;
 class SavedCarBuilder final : public engine::Component {
 public:
     /// Rebuilds the saved layout, or at the first run builds and saves a vehicle that lacks one wheel. Of a
-    /// damaged layout it keeps what it can, and sees to it that the player has wheels enough to race.
+    /// damaged layout it keeps what it can. Whatever was saved, the player has wheels enough to race.
     void BuildCar();
 
     // Each of these poses a part and fits it.

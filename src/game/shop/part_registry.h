@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,6 +18,8 @@ class Sprite;
 /// A part as the shop offers it, with what the player has of it.
 class PartShopItem {
 public:
+    static constexpr int kMostOwned = 1'000'000;  ///< A saved count beyond this is damage.
+
     std::string title;  ///< Its name in purchase events.
     int partID = 0;
     std::shared_ptr<engine::Sprite> proPic;
@@ -32,7 +35,7 @@ public:
     /// Binds the saved values, which the accessors below need. A second call keeps them.
     void Init(PartType type);
 
-    int Inventory() const { return InventoryHD.value().value(); }
+    int Inventory() const { return std::clamp(InventoryHD.value().value(), 0, kMostOwned); }
     void SetInventory(int count) { InventoryHD.value().SetValue(count); }
     /// Until its tab has been opened with it unlocked.
     bool IsNew() const { return !newItemNotifierShownHDs.value().value(); }

@@ -1,9 +1,19 @@
 #include "modules/lifecycle/level_data_manager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace {
 
+/// A damaged save can hold any number, so sums of saved ones stop at the ends of an int.
+int Saturated(std::int64_t sum) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+}
+
 void Increment(SavedData<int>& counter) {
-    counter.SetData(counter.GetData() + 1);
+    counter.SetData(Saturated(std::int64_t{counter.GetData()} + 1));
 }
 
 }  // namespace
@@ -25,11 +35,12 @@ LevelDataManager::Level LevelDataManager::SavedLevel() {
 }
 
 int LevelDataManager::GetIncrementalSceneIndex() {
-    return Saved()._incrementalSceneIndex.GetData() + 1;
+    return Saturated(std::int64_t{Saved()._incrementalSceneIndex.GetData()} + 1);
 }
 
 int LevelDataManager::GetInGameSceneSequenceIndex() {
-    return GetSceneIndex().GetData() + NumberOfScene() * GetNumberOfGameLoopComplete().GetData() + 1;
+    const std::int64_t loops = GetNumberOfGameLoopComplete().GetData();
+    return Saturated(GetSceneIndex().GetData() + NumberOfScene() * loops + 1);
 }
 
 void LevelDataManager::UpdateLevelProgressionDataOnLevelComplete() {

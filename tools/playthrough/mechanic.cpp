@@ -158,6 +158,28 @@ bool UpgradeCockpit(Hand& hand) {
     return Garage().cockpit != before;
 }
 
+/// Fits any owned wheel, from whichever side has a place for it.
+bool FitSpareWheel(Hand& hand) {
+    for (const auto& item : PartRegistry::Instance->allItemList.at(PartType::Wheel)) {
+        if (item->Inventory() == 0) continue;
+        for (const float yaw : {0.0f, 180.0f}) {
+            TurnBase(hand, yaw);
+            if (Fit(hand, PartType::Wheel, item->partID, NearTheMiddle)) return true;
+        }
+    }
+    return false;
+}
+
+/// Someone else's save may have its wheels in the shop.
+void RefitWheels(Hand& hand) {
+    if (std::ssize(Garage().wheels) >= kWheelsToRace) return;
+    while (std::ssize(Garage().wheels) < kWheelsToRace) {
+        const bool gained = Room() > 0 ? FitSpareWheel(hand) : UpgradeCockpit(hand);
+        if (!gained) throw Stuck("the vehicle lacks a wheel, and none can be fitted");
+    }
+    TurnBase(hand, 0.0f);
+}
+
 bool AddWeapon(Hand& hand) {
     const auto hasFreeTop = [](const auto& entry) { return entry.second.block && !entry.second.top; };
     if (Garage().weapons.size() > Garage().blocks.size() / 2 + 1) return false;
@@ -193,6 +215,8 @@ void TurnBase(Hand& hand, float yaw) {
 }
 
 void ImproveVehicle(Hand& hand) {
+    RefitWheels(hand);
+
     // Without the right wheels there is nothing to do but to save up for them.
     if (!PrepareForBumps(hand)) return;
 

@@ -64,6 +64,21 @@ void AddTabButton(SceneObject& row, PartType type) {
     button.onChosen.Bind([] { Play(Sound::Click); });
 }
 
+glm::vec2 CardPosition(int index) {
+    return kFirstCard + glm::vec2(index % kCardsInRow, index / kCardsInRow) * kCardSpacing;
+}
+
+/// The places that the cards will fill, so that the first levels' shop promises more instead of being bare.
+void AddEmptyPlaces(SceneObject& pane, PartType type) {
+    constexpr glm::vec2 kSize{272, 262};
+    constexpr engine::Color kHollow = theme::kPanel.Shaded(1.3f);
+    for (int index = 0; index < std::ssize(Catalogue().Of(type).parts); ++index) {
+        SceneObject& place =
+            AddImage(pane, "Empty place", sprites::Rounded(), {CardPosition(index), kSize}, kHollow).Owner();
+        AddLabel(place, "?", {}, {.size = theme::kTitleSize, .color = theme::kPanelLight, .outlined = false});
+    }
+}
+
 void AddPane(SceneObject& panes, PartType type) {
     SceneObject& object = AddGroup(panes, fmt::format("{} pane", NameOf(type)));
     auto& pane = object.Add<Tab::TabPane>();
@@ -73,10 +88,10 @@ void AddPane(SceneObject& panes, PartType type) {
         AddCockpitOffer(object);
         return;
     }
+    AddEmptyPlaces(object, type);
+    SceneObject& cards = AddGroup(object, "Cards");
     for (const PartEntry& entry : Catalogue().Of(type).parts) {
-        const int index = static_cast<int>(pane.slots.size());
-        const glm::vec2 cell(index % kCardsInRow, index / kCardsInRow);
-        pane.slots.emplace_back(AddPartCard(object, kFirstCard + cell * kCardSpacing, entry));
+        pane.slots.emplace_back(AddPartCard(cards, CardPosition(static_cast<int>(pane.slots.size())), entry));
     }
 }
 

@@ -99,7 +99,7 @@ CarController& FitDrive(engine::RigidBody& body, engine::Transform& root) {
     TuneBody(body);
     vehicle.Add<SpeedBlockMaster>();
     vehicle.Add<HealthBlockMaster>().hpBarPosition =
-        vehicle.AddChild("Health bar", {0.0f, 2.0f, 0.4f}).GetTransform();
+        vehicle.AddChild("Health bar", {0.0f, 1.9f, -0.4f}).GetTransform();
     vehicle.Add<CarEnvironmentListener>().collisionDamageLayer =
         LayerMask::Of({layers::kWall, layers::kHazards});
     vehicle.Add<CarBounceController>(TuneWobble);

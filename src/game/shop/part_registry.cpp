@@ -16,10 +16,6 @@ void PartShopItem::Init(PartType type) {
     partType = type;
     InventoryHD.emplace(InventoryKey(type, partID), startInventory);
     newItemNotifierShownHDs.emplace(engine::Format("Part_{0}_{1}_newnotifier", NameOf(type), partID), false);
-
-    // Only a damaged save holds a count outside this range, where buying or adding up could overflow.
-    constexpr int kMostOwned = 1'000'000;
-    if (Inventory() < 0 || Inventory() > kMostOwned) SetInventory(std::clamp(Inventory(), 0, kMostOwned));
 }
 
 bool PartShopItem::IsUnlocked() const {

@@ -63,7 +63,7 @@ void FurnishCoin(SceneObject& root) {
 
 std::shared_ptr<const CoinCollectableAsset> CoinAsset() {
     static const engine::Static<std::shared_ptr<CoinCollectableAsset>> kept([] {
-        const auto asset = std::make_shared<CoinCollectableAsset>();
+        auto asset = std::make_shared<CoinCollectableAsset>();
         asset->_template = {"Coin", &FurnishCoin};
         asset->_coinValue = kCoinsPerZombie;
         asset->_coinRange = 0.5f;

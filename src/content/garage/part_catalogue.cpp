@@ -41,7 +41,7 @@ void ExpectFieldsOf(PartType type, const Field& field) {
 
 /// It becomes one segment of an analytics event's name.
 std::string ReadTitle(const Field& field) {
-    const std::string title = field.value.is_string() ? field.value.get<std::string>() : "";
+    std::string title = field.value.is_string() ? field.value.get<std::string>() : "";
     if (title.empty() || title.find(':') != std::string::npos) field.Refuse("must be a text without a colon");
     return title;
 }

@@ -127,8 +127,8 @@ Shape Belt(int links) {
     Shape half;
     float v = 0.0f;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const glm::vec2 from = path[i];
-        const glm::vec2 to = path[(i + 1) % path.size()];
+        const glm::vec2& from = path[i];
+        const glm::vec2& to = path[(i + 1) % path.size()];
         const float nextV = v + float(links) * glm::distance(from, to) / length;
         const auto strip = [&](float innerX, float outerShrink) {
             const auto corner = [](float x, glm::vec2 p, float along) {

@@ -61,7 +61,9 @@ void AddScenery(engine::SceneObject& root) {
     scatter(meadow.hills, {{-95, 0, -105}, {-35, 0, -135}}, 0);
     scatter(meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}}, 0);
     scatter(meadow.flowers, {{-7, 0, -4}, {-8, 0, -11}, {-11, 0, -13}}, 0);
-    for (float z = 0; z > -48; z -= kFenceLength) scatter(meadow.fences, {{-5.6f, 0, z}}, 90);
+    for (int fence = 0; float(fence) * kFenceLength < 48; ++fence) {
+        scatter(meadow.fences, {{-5.6f, 0, -float(fence) * kFenceLength}}, 90);
+    }
 
     const auto unlit = engine::Material::Make(engine::Shader::Unlit);
     for (const glm::vec3& place : {glm::vec3(-72, 17, -90), glm::vec3(-30, 21, -112)}) {

@@ -30,8 +30,8 @@ float DistanceToLine(const std::vector<glm::vec2>& points, glm::vec2 point) {
 bool Encloses(const std::vector<glm::vec2>& loop, glm::vec2 point) {
     bool inside = false;
     for (std::size_t i = 1; i < loop.size(); ++i) {
-        const glm::vec2 a = loop[i - 1];
-        const glm::vec2 b = loop[i];
+        const glm::vec2& a = loop[i - 1];
+        const glm::vec2& b = loop[i];
         if ((a.y > point.y) == (b.y > point.y)) continue;
         if (point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
     }

@@ -69,7 +69,7 @@ public:
     explicit operator bool() const { return id.IsAlive(); }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!id.IsAlive()) detail::ThrowDeadRef(__PRETTY_FUNCTION__, id != RefId{});
+        if (!id.IsAlive() || pointer == nullptr) detail::ThrowDeadRef(__PRETTY_FUNCTION__, id != RefId{});
         return *pointer;
     }
 

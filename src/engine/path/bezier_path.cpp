@@ -1,5 +1,6 @@
 #include "engine/path/bezier_path.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -81,7 +82,8 @@ double ParameterAt(const std::vector<Milestone>& milestones, double distance) {
 
 BezierPath::BezierPath(std::vector<glm::vec3> controlPoints) {
     const auto coincide = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) <= kTinyLength; };
-    controlPoints.erase(std::ranges::unique(controlPoints, coincide).begin(), controlPoints.end());
+    controlPoints.erase(std::unique(controlPoints.begin(), controlPoints.end(), coincide),
+                        controlPoints.end());
     if (controlPoints.empty()) return;
     samples[0].point = controlPoints[0];
     if (controlPoints.size() == 1) return;

@@ -18,7 +18,8 @@ struct GlyphShape {
     float outline = 0.0f;  ///< By which it is grown all round.
     int drop = 0;          ///< By which it is smeared downward.
 
-    auto operator<=>(const GlyphShape&) const = default;
+    // A false alarm of clang-tidy in the defaulted comparison.
+    auto operator<=>(const GlyphShape&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 struct GlyphBitmap {

@@ -74,7 +74,7 @@ std::vector<CanvasPainter::Corner> Sector(Rect area, int origin, float amount) {
         const glm::vec2 uv = 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
         corners.push_back({area.min + area.Size() * uv, uv});
     };
-    for (float turns = 0.0f; turns < amount; turns += kEighth) addRimPoint(turns);
+    for (int eighth = 0; float(eighth) * kEighth < amount; ++eighth) addRimPoint(float(eighth) * kEighth);
     addRimPoint(amount);
     return corners;
 }

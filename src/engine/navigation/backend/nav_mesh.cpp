@@ -57,7 +57,7 @@ std::optional<NavPoint> NavMesh::Nearest(glm::vec3 position, float tolerance, in
     const float widestReach = std::min({tolerance, gap + glm::length(bounds->Size()), kWidestSearchReach});
     for (float beyondGap = kFirstSearchReach;; beyondGap *= 2.0f) {
         const float reach = std::min(gap + beyondGap, widestReach);
-        const auto point = NearestInBox(position, reach, filter);
+        auto point = NearestInBox(position, reach, filter);
         if (point && glm::distance(point->position, position) <= reach) return point;
         if (reach >= widestReach) return std::nullopt;
     }

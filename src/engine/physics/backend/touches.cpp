@@ -1,5 +1,7 @@
 #include "engine/physics/backend/touches.h"
 
+#include <algorithm>
+
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/backend/shape.h"
@@ -113,8 +115,8 @@ const std::vector<Contact>& Touches::Conclude() {
     contacts.clear();
     Compare(collisions);
     Compare(overlaps);
-    std::ranges::stable_partition(contacts,
-                                  [](const Contact& one) { return one.stage == Contact::Stage::Exit; });
+    std::stable_partition(contacts.begin(), contacts.end(),
+                          [](const Contact& one) { return one.stage == Contact::Stage::Exit; });
     for (const Ref<Shape>& shape : stirred) {
         if (shape) shape->Settle();
     }

@@ -1,5 +1,6 @@
 #include "engine/video/backend/video_decoder.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>

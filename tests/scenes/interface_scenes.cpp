@@ -15,7 +15,8 @@ void AddIconSheet(SceneObject& screen) {
     SceneObject& sheet =
         AddPanel(screen, "Pictograms", {{0, 610}, {{1290, 690}}}, theme::kPanelLight).Owner();
     for (int i = 0; i < kIconCount; ++i) {
-        const glm::vec2 cell(float(i % kColumns) - 3.5f, 1.55f - float(i / kColumns));
+        const int row = i / kColumns;
+        const glm::vec2 cell(float(i % kColumns) - 3.5f, 1.55f - float(row));
         AddIcon(sheet, Icon(i), cell * kPitch, 140);
     }
 }

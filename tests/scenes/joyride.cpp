@@ -148,9 +148,11 @@ void AddPivots(engine::ScenePath& path, const content::Track& track, const Car& 
     auto& follower = path.Owner().Add<CarForwardPointController>();
     follower._path = path;
     follower._carTransform = car.object.GetTransform();
-    for (float distance = 0.0f; distance <= track.Length() + kPivotSpacing; distance += kPivotSpacing)
+    for (int pivot = 0; float(pivot) * kPivotSpacing <= track.Length() + kPivotSpacing; ++pivot) {
+        const float distance = float(pivot) * kPivotSpacing;
         follower._pivotPoints.emplace_back(
             engine::CreateObject("Pivot", track.SectionAt(distance).centre).GetTransform());
+    }
 }
 
 struct Rig {

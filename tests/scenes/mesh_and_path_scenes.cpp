@@ -73,12 +73,16 @@ void BuildDents() {
 
 void Pave(engine::ScenePath& path) {
     Shape road;
-    for (float distance = 0.0f; distance < path.Length(); distance += 0.4f)
-        road += Disc(1.5f, kMeadow.road, 16).At(path.PointAt(distance));
-    for (float distance = 0.0f; distance < path.Length(); distance += 2.0f)
+    constexpr float kDiscSpacing = 0.4f;
+    constexpr float kDashSpacing = 2.0f;
+    for (int disc = 0; float(disc) * kDiscSpacing < path.Length(); ++disc)
+        road += Disc(1.5f, kMeadow.road, 16).At(path.PointAt(float(disc) * kDiscSpacing));
+    for (int dash = 0; float(dash) * kDashSpacing < path.Length(); ++dash) {
+        const float distance = float(dash) * kDashSpacing;
         road += Tile(0.15f, 0.9f, kCream)
                     .Turned(path.RotationAt(distance))
                     .At(path.PointAt(distance) + kUp * 0.02f);
+    }
     engine::MeshRenderer& renderer = engine::AddMesh(path.Owner(), road.ToMesh());
     renderer.OwnMaterial().gloss = 0.0f;
     renderer.castsShadows = false;

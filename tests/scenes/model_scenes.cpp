@@ -85,7 +85,8 @@ void FitBlock(SceneObject& body, const content::BodyModel& model, glm::vec2 cell
 void BuildCockpits() {
     AddStudio(8.6f, 32);
     for (int id = 0; id < content::kCockpitModelCount; ++id) {
-        const glm::vec3 place{id % 2 == 0 ? -2.0f : 1.3f, 1, 7.4f - 6.4f * float(id / 2)};
+        const int row = id / 2;
+        const glm::vec3 place{id % 2 == 0 ? -2.0f : 1.3f, 1, 7.4f - 6.4f * float(row)};
         SceneObject& body = Show(content::CockpitModel(id).mesh, place, kThreeQuarters).Owner();
         FitWheels(body, id, {0, 1});
         if (!content::WheelModelOf(id).belt) FitWheels(body, id, {0, 0});
@@ -101,10 +102,11 @@ void BuildParts() {
     for (int id = 0; id < content::kBlockModelCount; ++id) meshes.push_back(content::BlockModel(id).mesh);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const engine::Bounds& bounds = meshes[i]->GetBounds();
-        const bool inLastRow = i / 3 == meshes.size() / 3;
+        const std::size_t row = i / 3;
+        const bool inLastRow = row == meshes.size() / 3;
         const float spacing = inLastRow ? 3.4f : 2.5f;
         const glm::vec3 place{spacing * float(i % 3) - (inLastRow ? 1.4f : 2.4f), -bounds.min.y,
-                              12.5f - 3.9f * float(i / 3)};
+                              12.5f - 3.9f * float(row)};
         Show(meshes[i], place * glm::vec3(1 + place.z * 0.025f, 1, 1), kThreeQuarters);
     }
 }
@@ -151,7 +153,8 @@ void ShowZombie(int variant, glm::vec3 position, float yaw, float stride) {
 void BuildZombies() {
     AddStudio(5.4f, 25);
     for (int variant = 0; variant < content::kZombieModelCount; ++variant) {
-        const glm::vec3 place{2.4f * float(variant % 2) - 1.2f, 0, 3.6f - 6.0f * float(variant / 2)};
+        const int row = variant / 2;
+        const glm::vec3 place{2.4f * float(variant % 2) - 1.2f, 0, 3.6f - 6.0f * float(row)};
         ShowZombie(variant, place, 150.0f + 20.0f * float(variant), 25);
     }
     Show(content::CoinMesh(), {-1.4f, 0.5f, -6}, 25);
@@ -209,7 +212,8 @@ void BuildAvenue(const palette::Setting& setting, std::initializer_list<Planting
     engine::RandomSource random(3);
     for (const Planting& planting : plantings) {
         std::size_t planted = 0;
-        for (float along = planting.start; along < kLength; along += planting.spacing) {
+        for (int step = 0; planting.start + float(step) * planting.spacing < kLength; ++step) {
+            const float along = planting.start + float(step) * planting.spacing;
             for (const float side : {1.0f, -1.0f}) {
                 const content::SceneryModel& model = planting.models[planted++ % planting.models.size()];
                 const float aside = random.Range(planting.aside.x, planting.aside.y) + model.radius * 0.7f;

@@ -1,5 +1,6 @@
 #include "support/test_engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>

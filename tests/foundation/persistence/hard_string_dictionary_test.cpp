@@ -32,13 +32,14 @@ TEST(HardStringDictionary, RebuildsItselfAndRefusesKeysThatWouldBreakItsList) {
 
 TEST(HardDataCleaner, SparesLongNumbersAndTimes) {
     test::TestEngine game;
-    TROV::HardData("int", 1);
-    TROV::HardData("float", 1.0f);
-    TROV::HardData("double", 1.0);
-    TROV::HardData("text", std::string("1"));
-    TROV::HardData("flag", true);
-    TROV::HardData("long", std::int64_t{1});
-    TROV::HardData("time", DateTime{1});
+    // Each value is saved as it is made.
+    const TROV::HardData savedInt("int", 1);
+    const TROV::HardData savedFloat("float", 1.0f);
+    const TROV::HardData savedDouble("double", 1.0);
+    const TROV::HardData savedText("text", std::string("1"));
+    const TROV::HardData savedFlag("flag", true);
+    const TROV::HardData savedLong("long", std::int64_t{1});
+    const TROV::HardData savedTime("time", DateTime{1});
     TROV::HardDataCleaner::Clean();
     for (const char* key : {"int", "float", "double", "text", "flag"}) EXPECT_FALSE(Data::HasKey(key)) << key;
     for (const char* key : {"long", "time"}) EXPECT_TRUE(Data::HasKey(key)) << key;

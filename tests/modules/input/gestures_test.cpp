@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"

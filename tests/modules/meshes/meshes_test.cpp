@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

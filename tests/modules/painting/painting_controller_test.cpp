@@ -1,5 +1,7 @@
 #include "modules/painting/painting_controller.h"
 
+#include <gmock/gmock.h>
+
 #include "modules/painting/paint_shooter.h"
 #include "modules/painting/paintable_mesh.h"
 #include "modules/painting/sheet.h"

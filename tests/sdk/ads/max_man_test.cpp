@@ -70,7 +70,11 @@ TEST_F(Ads, TheLimitOnlyMovesLater) {
 
 TEST_F(Ads, FailedLoadsBackOffUntilOneSucceeds) {
     Start();
-    for (auto [events, unit] : {std::pair(&interstitial, "full"), std::pair(&rewarded, "reward")}) {
+    for (const auto& [eventsOfKind, unitOfKind] :
+         {std::pair(&interstitial, "full"), std::pair(&rewarded, "reward")}) {
+        // Named anew: clang cannot capture a structured binding yet.
+        auto* const events = eventsOfKind;
+        const char* const unit = unitOfKind;
         const std::string load = std::string("load ") + unit;
         const auto secondsToRetry = [&] {
             const int loads = ads.Count(load);

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "engine/camera/target_group.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/ui/label.h"

@@ -16,7 +16,8 @@ public:
     class CurrencyNatural {
     public:
         CurrencyNatural(T ID, double initValue, engine::Listener<> onChange = {})
-            : hardDataID(engine::Format("BALANCE_{0}_{1}", DottedTypeName(), NameOf(ID))),
+            : idText(NameOf(ID)),
+              hardDataID(engine::Format("BALANCE_{0}_{1}", DottedTypeName(), idText)),
               initialValue(initValue) {
             onBalanceChanged.Add(std::move(onChange));
         }
@@ -47,19 +48,34 @@ public:
             return _balance ? *_balance : _balance.emplace(hardDataID, initialValue);
         }
 
+        std::string idText;
         std::string hardDataID;
         std::optional<TROV::HardData<double>> _balance;
         double initialValue;
     };
 
+    CurrencyManager() = default;
+    // Each balance calls into its listeners here, so a copy would call the original's.
+    CurrencyManager(const CurrencyManager&) = delete;
+    CurrencyManager(CurrencyManager&&) noexcept = default;
+    CurrencyManager& operator=(const CurrencyManager&) = delete;
+    CurrencyManager& operator=(CurrencyManager&&) noexcept = default;
+
     /// `ini` counts only on the first run, and only if the balance has not been met yet.
-    void EnsureInit(T id, double ini = 0.0) { naturals.try_emplace(id, id, ini); }
+    void EnsureInit(T id, double ini = 0.0) {
+        if (naturals.contains(id)) return;
+        // A map's entries keep their place, also when the map itself is moved.
+        const engine::Event<>* listeners = &balanceChangeEvents[id];
+        naturals.try_emplace(id, id, ini, [listeners] { listeners->Raise(); });
+    }
 
     void AddListner_BalanceChanged(T id, engine::Listener<> onChange) {
-        NaturalOf(id).onBalanceChanged.Add(std::move(onChange));
+        EnsureInit(id);
+        balanceChangeEvents.at(id).Add(std::move(onChange));
     }
     void RemoveListner_BalanceChanged(T id, const engine::Listener<>& onChange) {
-        NaturalOf(id).onBalanceChanged.Remove(onChange);
+        EnsureInit(id);
+        balanceChangeEvents.at(id).Remove(onChange);
     }
 
     /// Refuses to take more than there is.
@@ -79,4 +95,5 @@ private:
     }
 
     std::map<T, CurrencyNatural> naturals;
+    std::map<T, engine::Event<>> balanceChangeEvents;
 };

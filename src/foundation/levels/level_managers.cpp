@@ -28,6 +28,7 @@ void LevelMan::LoadLevelContent(int index) {
 }
 
 void ComboLevelMan::OnAwake() {
+    gameSceneCount = static_cast<int>(levelsPerScene.size());
     totalLevelCount = std::accumulate(levelsPerScene.begin(), levelsPerScene.end(), 0);
     SceneOffset = Locate(Current()).offset;
     currentLevelIndex->onValueUpdated.Add(this, [this](int index) { SceneOffset = Locate(index).offset; });
@@ -40,7 +41,7 @@ void ComboLevelMan::LoadLevelContent(int index) {
 
 ComboLevelMan::Location ComboLevelMan::Locate(int levelIndex) const {
     int offset = WrapLevelIndex(levelIndex, totalLevelCount);
-    for (int scene = 0; scene < std::ssize(levelsPerScene); ++scene) {
+    for (int scene = 0; scene < gameSceneCount; ++scene) {
         if (offset < levelsPerScene[scene]) return {scene, offset};
         offset -= levelsPerScene[scene];
     }

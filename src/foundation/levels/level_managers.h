@@ -37,6 +37,8 @@ private:
 
     Location Locate(int levelIndex) const;
 
+    // What `levelsPerScene` held when the manager was created.
+    int gameSceneCount = 0;
     int totalLevelCount = 0;
 };
 

@@ -31,6 +31,7 @@ std::string TextOf(BarTextStyle style, float visible, float max) {
 
 void BarUI::LoadValue(float targetValue, float maxValue, bool instant, bool textRounding,
                       std::function<void()> onExpectedToBeDone) {
+    TakeTextObject();
     lastChange = targetValue - valueTarget;
     lastUpdateTime = engine::time::Now();
 
@@ -67,17 +68,22 @@ void BarUI::UpdateTextAndBar(float visible, float max, bool rounding) {
         barText->text = rounding ? TextOf(textStyle, std::nearbyint(visible), std::nearbyint(max))
                                  : TextOf(textStyle, visible, max);
     }
-    barText->Owner().SetActive(textStyle != BarTextStyle::NONE);
+    if (barTextObj) barTextObj->SetActive(textStyle != BarTextStyle::NONE);
 }
 
 void BarUI::OnFirstFrame() {
     barImage->fillMethod = fillMethod;
     barImage->fillOrigin = fillOrigin;
+    TakeTextObject();
     isActivated = true;
 }
 
 void BarUI::OnDisable() {
     if (barImage) LoadValue(valueTarget, valueMax, /*instant=*/true);
+}
+
+void BarUI::TakeTextObject() {
+    if (!barTextObj && barText) barTextObj = barText->Owner();
 }
 
 void BarUI::JumpTo(float target, float max, bool rounding) {

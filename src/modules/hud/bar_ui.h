@@ -27,6 +27,7 @@ public:
     engine::Ref<engine::Image> barImage;
     engine::Ref<engine::Label> barText;           ///< Optional.
     engine::Ref<engine::SceneObject> rootObject;  ///< What `SetActive` shows and hides.
+    engine::Ref<engine::SceneObject> barTextObj;  ///< Taken from `barText` when missing.
     /// When set, it gives the image's colour for every fill.
     std::function<engine::Color(const BarUI& bar, float fill)> colorLogic;
 
@@ -55,6 +56,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void TakeTextObject();
     void JumpTo(float target, float max, bool rounding);
     void GlideTo(float target, float max, bool rounding);
     engine::Routine Glide(bool rounding);

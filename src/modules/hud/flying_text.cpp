@@ -40,32 +40,40 @@ void FlyingTextBehaviour::Pose(float time) {
 }
 
 void FlyingTextController::ShowFlyingText(std::string text, FlyingTextBehaviour::Callback onCreated) {
-    waiting.push_back({std::move(text), std::move(onCreated)});
+    _queueForString.push_back(std::move(text));
+    _queueForFlyingTextCreationCallback.push_back(std::move(onCreated));
+    ++_activeCounter;
 }
 
 void FlyingTextController::OnFrame() {
-    if (waiting.empty()) return;
-    if (_remainingIntervalOnSpawningFlyingText <= 0.0f) {
-        _remainingIntervalOnSpawningFlyingText = _intervalOnSpawningFlyingText;
-        ShowNext();
+    if (_queueForString.empty()) return;
+    if (_activeCounter != 0 && _remainingIntervalOnSpawningFlyingText > 0.0f) {
+        _remainingIntervalOnSpawningFlyingText -= engine::time::Delta();
+        return;
     }
-    _remainingIntervalOnSpawningFlyingText -= engine::time::Delta();
+    ShowNext();
+    _remainingIntervalOnSpawningFlyingText = _intervalOnSpawningFlyingText - engine::time::Delta();
 }
 
 void FlyingTextController::ShowNext() {
-    const WaitingText next = std::move(waiting.front());
-    waiting.pop_front();
-
     engine::SceneObject& object = _templateForText.Instantiate(_worldCanvas);
     object.GetTransform().SetLocalPose({}, {});
     FlyingTextBehaviour& label = *object.Get<FlyingTextBehaviour>();
-    label.ShowFlyingText(next.text, {this, &FlyingTextController::OnDesrtoyFlyingText});
+    label.ShowFlyingText(std::move(_queueForString.front()),
+                         {this, &FlyingTextController::OnDesrtoyFlyingText});
+    _queueForString.pop_front();
+    _listOfFlyingTextBehaviour.push_back(label);
     OnFlyingTextCreated(label);
-    next.onCreated(label);
+
+    const FlyingTextBehaviour::Callback onCreated = std::move(_queueForFlyingTextCreationCallback.front());
+    _queueForFlyingTextCreationCallback.pop_front();
+    onCreated(label);
 }
 
 void FlyingTextController::OnDesrtoyFlyingText(FlyingTextBehaviour& label) {
+    std::erase(_listOfFlyingTextBehaviour, engine::Ref(label));
     engine::Destroy(label.Owner());
+    --_activeCounter;
 }
 
 }  // namespace Project::UI

@@ -66,15 +66,14 @@ protected:
     void OnFrame() override;
 
 private:
-    struct WaitingText {
-        std::string text;
-        FlyingTextBehaviour::Callback onCreated;
-    };
-
     void ShowNext();
     void OnDesrtoyFlyingText(FlyingTextBehaviour& label);
 
-    std::deque<WaitingText> waiting;
+    engine::Refs<FlyingTextBehaviour> _listOfFlyingTextBehaviour;  ///< The labels on the screen.
+    std::deque<std::string> _queueForString;
+    /// One for each waiting text, in the same order.
+    std::deque<FlyingTextBehaviour::Callback> _queueForFlyingTextCreationCallback;
+    int _activeCounter = 0;  ///< The texts that wait or are on the screen.
     float _remainingIntervalOnSpawningFlyingText = 0.0f;
 };
 

@@ -34,8 +34,8 @@ void UIButtonWithEventTrigger::OnEnable() {
     OnButtonPointerDownEvent.Add(this, &UIButtonWithEventTrigger::OnButtonPointerDown);
     OnButtonPointerUpEvent.Add(this, &UIButtonWithEventTrigger::OnButtonPointerUp);
     if (const auto relay = RequiredOn<engine::PointerRelay>(Owner())) {
-        relay->onDown.Add(this, &UIButtonWithEventTrigger::RaiseDown);
-        relay->onUp.Add(this, &UIButtonWithEventTrigger::RaiseUp);
+        _eventTriggerEntryForPointerDown = relay->onDown.Add(this, &UIButtonWithEventTrigger::RaiseDown);
+        _eventTriggerEntryForPointerUp = relay->onUp.Add(this, &UIButtonWithEventTrigger::RaiseUp);
     }
 }
 
@@ -44,8 +44,8 @@ void UIButtonWithEventTrigger::OnDisable() {
     OnButtonPointerDownEvent.Remove(this, &UIButtonWithEventTrigger::OnButtonPointerDown);
     OnButtonPointerUpEvent.Remove(this, &UIButtonWithEventTrigger::OnButtonPointerUp);
     if (const auto relay = Owner().Get<engine::PointerRelay>()) {
-        relay->onDown.Remove(this, &UIButtonWithEventTrigger::RaiseDown);
-        relay->onUp.Remove(this, &UIButtonWithEventTrigger::RaiseUp);
+        relay->onDown.Remove(_eventTriggerEntryForPointerDown);
+        relay->onUp.Remove(_eventTriggerEntryForPointerUp);
     }
 }
 

@@ -38,8 +38,14 @@ protected:
     virtual void OnButtonPointerUp() = 0;
 
 private:
+    using TriggerEntry = engine::Listener<const engine::PointerEvent&>;
+
     void RaiseDown(const engine::PointerEvent&) { OnButtonPointerDownEvent.Raise(); }
     void RaiseUp(const engine::PointerEvent&) { OnButtonPointerUpEvent.Raise(); }
+
+    // What this added to the relay when it was last enabled.
+    TriggerEntry _eventTriggerEntryForPointerDown;
+    TriggerEntry _eventTriggerEntryForPointerUp;
 };
 
 /// A panel that reports when it is shown and hidden.

@@ -79,7 +79,8 @@ void GameManager::OnEnable() {
 }
 
 void GameManager::OnFirstFrame() {
-    if (Instance.Get() != this || !_enforceVisitOnSplashScreen) return;
+    if (Instance.Get() != this || !_enforceVisitOnSplashScreen || _hasVisitedSplashScreen) return;
+    _hasVisitedSplashScreen = true;
     if (engine::scenes::Active().Name() != _splashScreen.SceneName()) _splashScreen.LoadScene();
 }
 

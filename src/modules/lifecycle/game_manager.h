@@ -81,6 +81,7 @@ private:
     engine::Routine LoadSceneAsyn(std::string sceneName, std::function<void()> OnSceneLoaded);
 
     bool isPlayingTheLevel = false;
+    bool _hasVisitedSplashScreen = false;
 };
 
 }  // namespace Shared

@@ -33,6 +33,19 @@ TEST(FrameworkCurrency, SpendsOnlyWhatThereIsAndSavesIt) {
     EXPECT_EQ(Money::Balance(LVL), 1);
 }
 
+TEST(FrameworkCurrency, AListenerHearsItsOwnBalanceUntilRemoved) {
+    test::TestEngine game;
+    int changes = 0;
+    const engine::Listener<> listener = [&] { ++changes; };
+    Money::coinMan().AddListner_BalanceChanged(XP, listener);
+    Money::Earn(XP, 3);
+    Money::Earn(ENERGY, 3);
+    Money::coinMan().RemoveListner_BalanceChanged(XP, listener);
+    Money::Earn(XP, 3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Money::Balance(XP), 6);
+}
+
 TEST(FrameworkCurrency, TestersSpendForFree) {
     test::TestEngine game;
     engine::CreateObject("Flavour").Add<BuildSpecManager>(

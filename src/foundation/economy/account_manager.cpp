@@ -3,14 +3,9 @@
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
+#include "foundation/scheduling/stepped_routines.h"
 
 using enum CoreEnums::ValueChangedState;
-
-namespace {
-
-constexpr float kStepTime = 0.0167f;
-
-}  // namespace
 
 /// Lives in the animation's frame, which is destroyed however the routine ends.
 struct AccountManager::CurrencyType::CutOffGuard {
@@ -35,12 +30,13 @@ engine::Routine AccountManager::CurrencyType::AnimationForChangingAccountBalance
     float animationDuration, engine::Curve animationCurve) {
     isAnimationRunning = true;
     CutOffGuard guard{this};
-    for (float remaining = animationDuration; remaining > 0.0f; remaining -= kStepTime) {
+    const engine::Until nextStep = EveryStep(kFineStep);
+    for (float remaining = animationDuration; remaining > 0.0f; remaining -= kFineStep) {
         const float time = 1.0f - remaining / animationDuration;
         const double share = animationCurve.IsEmpty() ? time : animationCurve.At(time);
         const double balance = GetCurrentBalance();
         SetNewBalance(balance + (_targetedAccountBalance - balance) * share);
-        co_await engine::Seconds(kStepTime);
+        co_await nextStep;
     }
     guard.currency = {};
     Finish();

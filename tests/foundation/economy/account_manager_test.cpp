@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "support/test_engine.h"
 
@@ -40,6 +41,20 @@ TEST_F(Account, TwoQuickChangesShareOneAnimation) {
     EXPECT_NEAR(steps[2], 107.4, 0.1);
     EXPECT_THAT(ends, ElementsAre(100, 200));
     EXPECT_EQ(Saved(), "200");
+}
+
+TEST_F(Account, AnAnimationLastsItsTimeAtAnyFrameRate) {
+    account->accountManagerSettings->listOfCurrencyInfos[0].currencyAnimationDuration = 1.0f;
+    double start = 0.0;
+    double took = 0.0;
+    account->OnBalanceChangingEndEvent([&](double, auto) { took = engine::time::Now() - start; }, 0);
+    for (const double rate : {25.0, 60.0, 144.0}) {
+        game.Clock().frameTime = 1.0 / rate;
+        start = engine::time::Now();
+        account->AddBalance(1, 0);
+        game.Run(3.0f);
+        EXPECT_NEAR(took, 1.0, 1.5 / rate) << rate << " frames a second";
+    }
 }
 
 TEST_F(Account, TheSameMoneyCannotBeSpentTwice) {

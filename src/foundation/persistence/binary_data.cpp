@@ -25,10 +25,10 @@ std::filesystem::path PathOf(std::string_view fileName, std::string_view extensi
 
 void LoadTable() {
     const auto keep = [](BinaryDataWrapper table) { *rawBinaryData = std::move(table); };
+    const auto loadAgain = [&] { SaveLoadOperation::LoadData({}, keep, _fileName, _fileExtension); };
     const auto startEmpty = [&] {
         engine::log::Error("Failed to retrive the binaryData");
-        SaveLoadOperation::SaveData(
-            {}, [&] { keep({}); }, _fileName, _fileExtension);
+        SaveLoadOperation::SaveData({}, loadAgain, _fileName, _fileExtension);
     };
     SaveLoadOperation::LoadData(startEmpty, keep, _fileName, _fileExtension);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "foundation/helpers/split.h"
 #include "foundation/persistence/hard_data.h"
@@ -20,7 +22,7 @@ public:
     /// A key that is empty, holds a comma or is there already only logs an error.
     void Add(const std::string& key, T initialValue) {
         if (key.empty() || key.find(',') != key.npos) return engine::log::Error("key is null orempty");
-        if (datas.contains(key)) return engine::log::Error("key \"{}\" alreay exists", key);
+        if (Holds(key)) return engine::log::Error("key \"{}\" alreay exists", key);
         Open(key, std::move(initialValue));
         keysHD.SetValue(keysHD.value().empty() ? key : keysHD.value() + "," + key);
     }
@@ -30,17 +32,22 @@ public:
     void Set(const std::string& key, T value) { Entry(key).SetValue(std::move(value)); }
 
 private:
+    bool Holds(const std::string& key) const { return std::ranges::find(klist, key) != klist.end(); }
+
+    /// A key that the saved list names twice is opened once.
     void Open(const std::string& key, T initialValue) {
-        datas.try_emplace(key, mainKey + "_" + key, std::move(initialValue));
+        if (!datas.try_emplace(key, mainKey + "_" + key, std::move(initialValue)).second) return;
+        klist.push_back(key);
     }
 
     TROV::HardData<T>& Entry(const std::string& key) {
-        if (!datas.contains(key)) Add(key, defaultV);
+        if (!Holds(key)) Add(key, defaultV);
         return datas.at(key);
     }
 
     TROV::HardData<std::string> keysHD;
     std::string mainKey;
+    std::vector<std::string> klist;  ///< In the order of the saved list.
     std::map<std::string, TROV::HardData<T>> datas;
     T defaultV;
 };

@@ -35,8 +35,10 @@ int ActionSchedule::Repeat(engine::Ref<engine::Component> mono, Action act, floa
 
     // Only now, because that first run may have added actions of its own.
     const int key = actCount++;
-    updateableActionDictionary[key] = {mono, std::move(act), timeGap,
-                                       runsAtOnce ? now : now - timeGap + initialGap};
+    updateableActionDictionary[key] = {.mono = mono,
+                                       .act = std::move(act),
+                                       .timeGap = timeGap,
+                                       .lastTime = runsAtOnce ? now : now - timeGap + initialGap};
     return key;
 }
 
@@ -48,8 +50,7 @@ bool ActionSchedule::StopRepeating(int key) {
 
 void ActionSchedule::Delay(Action act, float delay, bool useRealTime,
                            std::optional<engine::Ref<engine::Component>> mono) {
-    delayedActions.push_back(
-        {std::move(act), Now(useRealTime) + delay, useRealTime, mono.has_value(), mono.value_or(nullptr)});
+    delayedActions.emplace_back(std::move(act), Now(useRealTime) + delay, useRealTime, mono);
 }
 
 void ActionSchedule::OnFrame() {
@@ -91,8 +92,23 @@ bool ActionSchedule::IsTrashed(int key) const {
     return std::ranges::count(trashList, key) > 0;
 }
 
-bool ActionSchedule::UpdateableAction::IsDue() const {
-    return mono->IsEnabled() && mono->Owner().IsActive() && engine::time::Now() >= lastTime + timeGap;
+engine::SceneObject& ActionSchedule::UpdateableAction::go() {
+    if (!_go) _go = mono->Owner();
+    return *_go;
+}
+
+bool ActionSchedule::UpdateableAction::IsDue() {
+    return mono->IsEnabled() && go().IsActive() && engine::time::Now() >= lastTime + timeGap;
+}
+
+ActionSchedule::DelayedAct::DelayedAct(Action act, float time, bool useRealTime,
+                                       std::optional<engine::Ref<engine::Component>> mono)
+    : act(std::move(act)),
+      time(time),
+      useRealTime(useRealTime),
+      needsMono(mono.has_value()),
+      monoRef(mono.value_or(nullptr)) {
+    if (!this->act) engine::log::Error("act is null!");
 }
 
 void ActionSchedule::DelayedAct::Run() const {

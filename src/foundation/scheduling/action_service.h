@@ -23,15 +23,22 @@ protected:
 
 private:
     struct UpdateableAction {
+        engine::Ref<engine::SceneObject> _go;
         engine::Ref<engine::Component> mono;
         Action act;
         float timeGap;
         float lastTime;
 
-        bool IsDue() const;
+        /// The object of `mono`, looked up again once the one held is gone.
+        engine::SceneObject& go();
+        bool IsDue();
     };
 
     struct DelayedAct {
+        /// No action is an error, but the entry is made all the same.
+        DelayedAct(Action act, float time, bool useRealTime,
+                   std::optional<engine::Ref<engine::Component>> mono);
+
         Action act;
         float time;  ///< When it is due, on its own clock.
         bool useRealTime;

@@ -1,7 +1,5 @@
 #include "foundation/random/arbitrator.h"
 
-#include <numeric>
-
 #include "engine/core/random.h"
 #include "foundation/random/chanced_list.h"
 
@@ -35,6 +33,7 @@ PseudoRandomArbitrator::PseudoRandomArbitrator(
 }
 
 char16_t PseudoRandomArbitrator::Arbitrate() {
+    SetCurrentProbabilities();
     const auto picked = PositionReaching(CurrentProbabilities(), engine::random::Value());
     if (!picked) {
         engine::log::Error("We are in trouble here!!");
@@ -45,16 +44,24 @@ char16_t PseudoRandomArbitrator::Arbitrate() {
     return data[*picked].id;
 }
 
+/// Until the first pick they are the base probabilities as they stand; after it they lean against what came
+/// up more often than its share, and add up to 1.
+void PseudoRandomArbitrator::SetCurrentProbabilities() {
+    float total = 0.0f;
+    for (ProbabilityCase& entry : data) {
+        const float base = entry.baseProbability;
+        entry.currentProbability =
+            totalOccurances == 0.0f
+                ? base
+                : engine::Clamp01(base + pseudoM * (base - entry.occurances / totalOccurances));
+        total += entry.currentProbability;
+    }
+    if (totalOccurances == 0.0f) return;
+    for (ProbabilityCase& entry : data) entry.currentProbability /= total;
+}
+
 std::vector<float> PseudoRandomArbitrator::CurrentProbabilities() const {
     std::vector<float> current;
-    for (const ProbabilityCase& entry : data) current.push_back(entry.baseProbability);
-    if (totalOccurances == 0.0f) return current;
-
-    for (std::size_t i = 0; i < current.size(); ++i) {
-        current[i] =
-            engine::Clamp01(current[i] + pseudoM * (current[i] - data[i].occurances / totalOccurances));
-    }
-    const float total = std::accumulate(current.begin(), current.end(), 0.0f);
-    for (float& probability : current) probability /= total;
+    for (const ProbabilityCase& entry : data) current.push_back(entry.currentProbability);
     return current;
 }

@@ -43,9 +43,11 @@ private:
     struct ProbabilityCase {
         char16_t id;
         float baseProbability;
+        float currentProbability = 0.0f;  ///< Of the latest draw.
         float occurances = 0.0f;
     };
 
+    void SetCurrentProbabilities();
     std::vector<float> CurrentProbabilities() const;
 
     std::vector<ProbabilityCase> data;

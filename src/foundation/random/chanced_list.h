@@ -34,7 +34,7 @@ public:
     /// Unless the multiplier is negative, it then scales the weight of the item picked.
     T Roll(float chanceReformMultiplier = -1.0f) {
         const auto picked = PickWeighted(chances);
-        if (!picked) return T{};
+        if (!picked) return dummy;
         if (chanceReformMultiplier >= 0.0f) chances[*picked] *= chanceReformMultiplier;
         return items[*picked];
     }
@@ -42,7 +42,7 @@ public:
     /// Takes the item picked out of the list.
     T RollOneShot() {
         const auto picked = PickWeighted(chances);
-        if (!picked) return T{};
+        if (!picked) return dummy;
         T item = std::move(items[*picked]);
         items.erase(items.begin() + *picked);
         chances.erase(chances.begin() + *picked);
@@ -68,4 +68,5 @@ private:
 
     std::vector<T> items;
     std::vector<float> chances;
+    T dummy{};  ///< What a roll that finds nothing gives.
 };

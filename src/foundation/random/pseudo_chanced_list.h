@@ -37,7 +37,7 @@ public:
     /// An empty `T`, after an error in the log, when there is nothing to pick.
     T Roll() {
         const auto picked = PickWeighted(chances);
-        if (!picked) return T{};
+        if (!picked) return dummy;
         if (pseudoSize > 0) CorrectAfter(*picked);
         return items[*picked];
     }
@@ -71,4 +71,5 @@ private:
     std::vector<T> items;
     std::vector<float> chances;
     std::vector<float> chancesOriginal;
+    T dummy{};  ///< What a roll that finds nothing gives.
 };

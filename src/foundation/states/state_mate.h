@@ -63,7 +63,8 @@ public:
 
     void AddTransition(T state, T toState, Action onTransition = {}) {
         SwitchBoard* board = BoardOrError(state);
-        if (board && !board->transitions.emplace(toState, Actions{std::move(onTransition)}).second) {
+        const TransitionData transition{state, toState, {std::move(onTransition)}};
+        if (board && !board->transitions.emplace(toState, transition).second) {
             engine::log::Error("Transition Already Exists {0}=>{1}", NameOf(state), NameOf(toState));
         }
     }
@@ -92,7 +93,7 @@ public:
         SwitchBoard* board = BoardOrError(state);
         if (!board) return;
         if (board->transitions.contains(toState)) {
-            board->transitions[toState].push_back(std::move(onTransition));
+            board->transitions[toState].onTransition.push_back(std::move(onTransition));
         } else {
             engine::log::Error("Transition doesnt Exists {0}=>{1}", NameOf(state), NameOf(toState));
         }
@@ -102,7 +103,7 @@ public:
     void SetInitialSwitches() {
         const SwitchBoard* board = BoardOrError(_current);
         if (!board) return;
-        EnableCurrentSceneObjectsOnly(*board);
+        EnableCurrentSceneObjectsOnly(int(_current));
         Run(board->onEntry);
     }
 
@@ -120,9 +121,9 @@ public:
         if (!to) return false;
 
         _current = toState;
-        EnableCurrentSceneObjectsOnly(*to);
+        EnableCurrentSceneObjectsOnly(int(toState));
         Run(from->onExit);
-        if (declared) Run(transition->second);
+        if (declared) Run(transition->second.onTransition);
         if (logStateSwitches) {
             engine::log::Info("<color=#660088>Switching from {0} to {1}</color>", NameOf(from->state),
                               NameOf(toState));
@@ -134,10 +135,16 @@ public:
 private:
     using Actions = std::vector<Action>;
 
+    struct TransitionData {
+        T fromState;
+        T toState;
+        Actions onTransition;
+    };
+
     struct SwitchBoard {
         T state;
         engine::Refs<engine::SceneObject> activeList;
-        std::map<T, Actions> transitions;  ///< By the state that they lead to.
+        std::map<T, TransitionData> transitions;  ///< By the state that they lead to.
         Actions onEntry;
         Actions onExit;
     };
@@ -160,12 +167,13 @@ private:
         return board;
     }
 
-    void EnableCurrentSceneObjectsOnly(const SwitchBoard& current) {
+    /// The objects of every other state go off, and then those of this one on.
+    void EnableCurrentSceneObjectsOnly(int to_index) {
         engine::Refs<engine::SceneObject> others;
         for (const SwitchBoard& board : switchBoardDictionary) {
-            if (&board != &current) std::ranges::copy(board.activeList, std::back_inserter(others));
+            if (int(board.state) != to_index) std::ranges::copy(board.activeList, std::back_inserter(others));
         }
-        SwitchObjects(std::move(others), current.activeList);
+        SwitchObjects(std::move(others), FindBoard(T(to_index))->activeList);
     }
 
     bool restricted;

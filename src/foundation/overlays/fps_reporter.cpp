@@ -19,18 +19,18 @@ void Report(FrameRateMeter& meter, engine::Ref<engine::Label> label) {
 }  // namespace
 
 void FrameRateMeter::Measure() {
-    const float now = engine::time::Now();
-    if (now <= lastFrameTime) return;
-    const int rate = engine::RoundToInt(1.0f / (now - lastFrameTime));
-    lastFrameTime = now;
+    thisFrameTime = engine::time::Now();
+    if (thisFrameTime <= lastFrameTime) return;
+    const int rate = engine::RoundToInt(1.0f / (thisFrameTime - lastFrameTime));
+    lastFrameTime = thisFrameTime;
 
-    if (rate < lowest || now > lowestFrameOccurTime + kLowestLifetime) {
+    if (rate < lowest || thisFrameTime > lowestFrameOccurTime + kLowestLifetime) {
         lowest = rate;
-        lowestFrameOccurTime = now;
+        lowestFrameOccurTime = thisFrameTime;
     }
-    if (now > lastDispTime + kRefreshInterval) {
+    if (thisFrameTime > lastDispTime + kRefreshInterval) {
         fps = rate;
-        lastDispTime = now;
+        lastDispTime = thisFrameTime;
     }
 }
 

@@ -18,9 +18,10 @@ public:
     std::string Text() const;
 
 private:
-    int fps = 0;
+    int fps = 0;  ///< On display.
     int lowest;
     float lastFrameTime = 0.0f;
+    float thisFrameTime = 0.0f;
     float lowestFrameOccurTime = 0.0f;
     float lastDispTime = 0.0f;
 };

@@ -21,6 +21,10 @@ public:
     glm::vec2 ConvertMouseSpaceToUISpace(glm::vec2 screenPosition) const {
         return screenPosition * reverseScaleFactor - canvasCentreDifference;
     }
+    /// Depth is left out.
+    glm::vec2 ConvertMouseSpaceToUISpace(glm::vec3 screenPosition) const {
+        return ConvertMouseSpaceToUISpace(glm::vec2(screenPosition));
+    }
 
 protected:
     void OnFirstFrame() override;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "foundation/scheduling/stepped_routines.h"
 
 namespace {
 
@@ -119,13 +120,22 @@ engine::Routine TransformAnimatorAsset::Play(std::shared_ptr<TransformAnimatorAs
     auto play = std::make_shared<ControllerForDynamicAnimation>(*asset, transforms);
     asset->_listOfDynamicAnimation.push_back(play);
 
+    // A step at most each frame, so that slow frames draw the play out; but the steps are due 17 ms apart
+    // from the start, not 17 ms after each frame, or frames of 16.7 ms would take two to a step.
+    const engine::Until nextStep = EveryRealStep(kStepMilliseconds / kMillisecondsPerSecond);
     const float total = asset->durationOfAnimation * kMillisecondsPerSecond;
     for (float remaining = total; remaining > 0.0f; remaining -= kStepMilliseconds) {
         play->Show(1.0f - remaining / total, /*isLast=*/false);
-        co_await engine::RealSeconds(kStepMilliseconds / kMillisecondsPerSecond);
+        co_await engine::NextFrame();
+        co_await nextStep;
         if (!play->IsIntact()) co_return;
     }
     play->Show(1.0f, /*isLast=*/true);
-    play.reset();
+    asset->OnRemovingAnimationFromTheList(*play, onEnd);
+}
+
+void TransformAnimatorAsset::OnRemovingAnimationFromTheList(const ControllerForDynamicAnimation& play,
+                                                            const std::function<void()>& onEnd) {
+    std::erase_if(_listOfDynamicAnimation, [&](const auto& listed) { return listed.lock().get() == &play; });
     if (onEnd) onEnd();
 }

@@ -57,6 +57,8 @@ private:
     bool IsBusy(engine::Ref<engine::Transform> transform) const;
     static engine::Routine Play(std::shared_ptr<TransformAnimatorAsset> asset,
                                 engine::Refs<engine::Transform> transforms, std::function<void()> onEnd);
+    void OnRemovingAnimationFromTheList(const ControllerForDynamicAnimation& play,
+                                        const std::function<void()>& onEnd);
 
     /// Each play's routine owns its controller, so an entry expires however the play ends.
     std::vector<std::weak_ptr<ControllerForDynamicAnimation>> _listOfDynamicAnimation;

@@ -4,13 +4,25 @@
 
 #include "engine/core/time.h"
 
-engine::Until EveryStep(float step) {
-    const auto due = std::make_shared<double>(double{engine::time::Now()} + step);
-    return engine::Until([due, step] {
-        if (engine::time::Now() < *due) return false;
+namespace {
+
+engine::Until EveryStepOf(float (*clock)(), float step) {
+    const auto due = std::make_shared<double>(double{clock()} + step);
+    return engine::Until([clock, due, step] {
+        if (clock() < *due) return false;
         *due += step;
         return true;
     });
+}
+
+}  // namespace
+
+engine::Until EveryStep(float step) {
+    return EveryStepOf(engine::time::Now, step);
+}
+
+engine::Until EveryRealStep(float step) {
+    return EveryStepOf(engine::time::RealNow, step);
 }
 
 void SoleRoutine::StartUnlessRunning(engine::Component& owner, engine::Routine routine) {

@@ -11,6 +11,8 @@ inline constexpr float kFineStep = 0.0167f;
 ///     const engine::Until nextStep = EveryStep(kFineStep);
 ///     for (; timeLeft > 0.0f; timeLeft -= kFineStep) co_await nextStep;
 engine::Until EveryStep(float step);
+/// The same in wall time.
+engine::Until EveryRealStep(float step);
 
 /// A place for one routine at a time.
 class SoleRoutine {

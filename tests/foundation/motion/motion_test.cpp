@@ -91,6 +91,23 @@ TEST_F(Motion, AnAnimationSlidesInTurnsAndGrows) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Motion, AnAnimationTakesAStepEvery17MillisecondsAndAtMostOneAFrame) {
+    const struct {
+        double rate;
+        double seconds;
+    } cases[] = {{144, 1.0}, {60, 1.0}, {20, 59 / 20.0}};
+    double start = 0.0;
+    double took = 0.0;
+    for (const auto& c : cases) {
+        game.Clock().frameTime = 1.0 / c.rate;
+        game.Step();
+        start = engine::time::RealNow();
+        asset->DoAnimate({thing}, [&] { took = engine::time::RealNow() - start; });
+        game.Run(4);
+        EXPECT_NEAR(took, c.seconds, 2.5 / c.rate) << c.rate << " frames a second";
+    }
+}
+
 TEST_F(Motion, AnAnimationFreesItsTransformsHoweverItEnds) {
     engine::Transform& doomed = Thing();
     asset->DoAnimate({thing, doomed}, countEnd);

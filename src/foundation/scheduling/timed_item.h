@@ -32,7 +32,7 @@ class TimedItem {
 public:
     /// `initial_value` is the tick count at which a new item counts as last claimed; 0 makes it ready.
     TimedItem(std::string key, float period_sec, std::int64_t initial_value = 0)
-        : period_seconds(period_sec), lastClaimed(std::move(key), initial_value) {}
+        : timer_key(std::move(key)), period_seconds(period_sec), lastClaimed(timer_key, initial_value) {}
 
     bool IsReadyToClaim() const { return TimeManager::IsItTimeYet(lastClaimed, periodTicks()); }
     float ProgressMade() const { return TimeManager::ProgressMade(lastClaimed, periodTicks()); }
@@ -49,6 +49,7 @@ public:
 private:
     std::int64_t periodTicks() const;
 
+    std::string timer_key;  ///< Where the start of the period is saved.
     float period_seconds;
     TROV::HardData<std::int64_t> lastClaimed;
 };

@@ -20,7 +20,7 @@ void InputHandler::OnFirstFrame() {
 }
 
 void InputHandler::OnFrame() {
-    const glm::vec2 inputPosition = engine::input::PointerPosition();
+    inputPosition = engine::input::PointerPosition();
     if (engine::input::PointerWentDown() && !isDragging) {
         prevInputPosition = inputPosition;
         isDragging = true;

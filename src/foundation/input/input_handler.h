@@ -20,6 +20,7 @@ protected:
 private:
     void OnFrame() override;
 
+    glm::vec2 inputPosition;  ///< Pixels.
     glm::vec2 prevInputPosition;
     float screenFactor = 0.0f;
     bool isDragging = false;

@@ -31,12 +31,14 @@ engine::Routine AccountManager::CurrencyType::AnimationForChangingAccountBalance
     isAnimationRunning = true;
     CutOffGuard guard{this};
     const engine::Until nextStep = EveryStep(kFineStep);
-    for (float remaining = animationDuration; remaining > 0.0f; remaining -= kFineStep) {
+    float remaining = animationDuration;
+    while (remaining > 0.0f) {
         const float time = 1.0f - remaining / animationDuration;
         const double share = animationCurve.IsEmpty() ? time : animationCurve.At(time);
         const double balance = GetCurrentBalance();
         SetNewBalance(balance + (_targetedAccountBalance - balance) * share);
         co_await nextStep;
+        remaining -= kFineStep;
     }
     guard.currency = {};
     Finish();

@@ -124,11 +124,13 @@ engine::Routine TransformAnimatorAsset::Play(std::shared_ptr<TransformAnimatorAs
     // from the start, not 17 ms after each frame, or frames of 16.7 ms would take two to a step.
     const engine::Until nextStep = EveryRealStep(kStepMilliseconds / kMillisecondsPerSecond);
     const float total = asset->durationOfAnimation * kMillisecondsPerSecond;
-    for (float remaining = total; remaining > 0.0f; remaining -= kStepMilliseconds) {
+    float remaining = total;
+    while (remaining > 0.0f) {
         play->Show(1.0f - remaining / total, /*isLast=*/false);
         co_await engine::NextFrame();
         co_await nextStep;
         if (!play->IsIntact()) co_return;
+        remaining -= kStepMilliseconds;
     }
     play->Show(1.0f, /*isLast=*/true);
     asset->OnRemovingAnimationFromTheList(*play, onEnd);

@@ -31,14 +31,13 @@ engine::Routine AccountManager::CurrencyType::AnimationForChangingAccountBalance
     isAnimationRunning = true;
     CutOffGuard guard{this};
     const engine::Until nextStep = EveryStep(kFineStep);
-    float remaining = animationDuration;
-    while (remaining > 0.0f) {
-        const float time = 1.0f - remaining / animationDuration;
+    const int steps = StepsIn(animationDuration, kFineStep);
+    for (int step = 0; step < steps; ++step) {
+        const float time = float(step) * kFineStep / animationDuration;
         const double share = animationCurve.IsEmpty() ? time : animationCurve.At(time);
         const double balance = GetCurrentBalance();
         SetNewBalance(balance + (_targetedAccountBalance - balance) * share);
         co_await nextStep;
-        remaining -= kFineStep;
     }
     guard.currency = {};
     Finish();

@@ -63,7 +63,11 @@ std::string GetHexValue(float value, bool considerDecimalPoint) {
     if (!std::isfinite(value) || value < 0.0f) return {};
 
     std::string digits(1, DecimalToHexNumeric(value));
-    for (float rest = value / kBase; rest >= 1.0f; rest /= kBase) digits += DecimalToHexNumeric(rest);
+    float rest = value / kBase;
+    while (rest >= 1.0f) {
+        digits += DecimalToHexNumeric(rest);
+        rest /= kBase;
+    }
     std::ranges::reverse(digits);
 
     if (considerDecimalPoint) {

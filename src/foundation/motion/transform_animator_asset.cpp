@@ -124,13 +124,12 @@ engine::Routine TransformAnimatorAsset::Play(std::shared_ptr<TransformAnimatorAs
     // from the start, not 17 ms after each frame, or frames of 16.7 ms would take two to a step.
     const engine::Until nextStep = EveryRealStep(kStepMilliseconds / kMillisecondsPerSecond);
     const float total = asset->durationOfAnimation * kMillisecondsPerSecond;
-    float remaining = total;
-    while (remaining > 0.0f) {
-        play->Show(1.0f - remaining / total, /*isLast=*/false);
+    const int steps = StepsIn(total, kStepMilliseconds);
+    for (int step = 0; step < steps; ++step) {
+        play->Show(float(step) * kStepMilliseconds / total, /*isLast=*/false);
         co_await engine::NextFrame();
         co_await nextStep;
         if (!play->IsIntact()) co_return;
-        remaining -= kStepMilliseconds;
     }
     play->Show(1.0f, /*isLast=*/true);
     asset->OnRemovingAnimationFromTheList(*play, onEnd);

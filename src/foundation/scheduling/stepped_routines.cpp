@@ -1,5 +1,7 @@
 #include "foundation/scheduling/stepped_routines.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/time.h"
@@ -23,6 +25,12 @@ engine::Until EveryStep(float step) {
 
 engine::Until EveryRealStep(float step) {
     return EveryStepOf(engine::time::RealNow, step);
+}
+
+int StepsIn(float duration, float step) {
+    constexpr double kMostSteps = 1e9;
+    if (!(duration > 0.0f) || !(step > 0.0f)) return 0;
+    return int(std::min(std::ceil(double{duration} / double{step}), kMostSteps));
 }
 
 void SoleRoutine::StartUnlessRunning(engine::Component& owner, engine::Routine routine) {

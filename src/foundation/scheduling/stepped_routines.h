@@ -9,10 +9,14 @@ inline constexpr float kFineStep = 0.0167f;
 /// up to a frame, it keeps pace with the clock: a long frame holds several steps.
 ///
 ///     const engine::Until nextStep = EveryStep(kFineStep);
-///     for (; timeLeft > 0.0f; timeLeft -= kFineStep) co_await nextStep;
+///     for (int step = 0; step < StepsIn(duration, kFineStep); ++step) co_await nextStep;
 engine::Until EveryStep(float step);
 /// The same in wall time.
 engine::Until EveryRealStep(float step);
+
+/// How many steps it takes to cover `duration`, the last one perhaps short: none for a duration that is not
+/// positive, and at most a billion.
+int StepsIn(float duration, float step);
 
 /// A place for one routine at a time.
 class SoleRoutine {

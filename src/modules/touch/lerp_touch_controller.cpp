@@ -11,14 +11,17 @@ float Scrolled(float value, float fingerMovement, float speed) {
 
 void LerpTouchController::EnableLerpTouchController(bool listenToTouches, bool recalculateValues,
                                                     bool recalculateWaypoints) {
-    if (listenToTouches) AddGlobalTouchController();
+    if (listenToTouches) {
+        AddGlobalTouchController();
+        m_IsGlobalTouchControllerAdded = true;
+    }
     if (recalculateValues) ResetLerpValue(kMiddle);
     if (!recalculateWaypoints) return;
     for (const auto& controller : AllControllers()) controller->EnableMovement(/*recalculate=*/true);
 }
 
 void LerpTouchController::DisableLerpTouchController() {
-    RemoveGlobalTouchController();
+    if (std::exchange(m_IsGlobalTouchControllerAdded, false)) RemoveGlobalTouchController();
     for (const auto& controller : AllControllers()) controller->DisableMovement();
 }
 

@@ -44,6 +44,7 @@ private:
     engine::Refs<LerpWaypointController> AllControllers() const;
     void Drive(float speed) const;
 
+    bool m_IsGlobalTouchControllerAdded = false;
     float m_InitialScrollSpeedOnHorizontal = 0.0f;
     float m_InitialScrollSpeedOnVertical = 0.0f;
     float m_LerpValueOnHorizontal = kMiddle;

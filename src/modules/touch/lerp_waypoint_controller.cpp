@@ -28,6 +28,7 @@ glm::quat LerpWaypointController::GetRotationThroughLerpValue(float value) const
 }
 
 void LerpWaypointController::SetUp() {
+    m_ScreenResolution = engine::ScreenSize();
     m_CurrentValueOfLerp = initialValueOfLerp;
     m_LerpPointForWaypoints.clear();
     if (waypoints.size() < 2) return;
@@ -64,5 +65,5 @@ GlobalTouchController::Handlers LerpWaypointController::TouchHandlers() {
 }
 
 void LerpWaypointController::OnTouch(glm::vec3 position, int /*index*/) {
-    LerpThroughPositions(position.x / engine::ScreenSize().x);
+    LerpThroughPositions(position.x / m_ScreenResolution.x);
 }

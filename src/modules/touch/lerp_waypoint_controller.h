@@ -55,6 +55,7 @@ private:
     GlobalTouchController::Handlers TouchHandlers();
     void OnTouch(glm::vec3 position, int index);
 
+    glm::vec2 m_ScreenResolution{};  ///< As it was at set-up: the finger's x is a share of this width.
     std::vector<float> m_LerpPointForWaypoints;  ///< The value at the end of each segment.
     float m_CurrentValueOfLerp = 0.0f;
     float m_AbsoluteLerpValueInRange = 0.0f;

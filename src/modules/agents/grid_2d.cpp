@@ -11,7 +11,7 @@ glm::vec3 OnGround(glm::vec2 offset) {
 }  // namespace
 
 glm::vec3 GridCell2D::Position() const {
-    return g2d->RootPoint() + OnGround(g2d->cellDimension * glm::vec2(index));
+    return g2d->rootPoint() + OnGround(g2d->cellDimension * glm::vec2(index));
 }
 
 bool GridCell2D::IsOnBoundary() const {
@@ -29,7 +29,7 @@ void Grid2D::Init(engine::Ref<engine::Transform> anchor) {
 }
 
 Grid2D::Indices Grid2D::GetIndices(glm::vec3 position) const {
-    const glm::vec3 offset = position - RootPoint();
+    const glm::vec3 offset = position - rootPoint();
     return {engine::RoundToInt(offset.z / cellDimension.y), engine::RoundToInt(offset.x / cellDimension.x)};
 }
 

@@ -39,7 +39,7 @@ public:
     int C() const { return cellCount.x; }
     glm::vec2 GridDimension() const { return cellDimension * glm::vec2(cellCount); }
     /// The centre of cell (0, 0).
-    glm::vec3 RootPoint() const { return transform->Position() + centeringOffset; }
+    glm::vec3 rootPoint() const { return transform->Position() + centeringOffset; }
     engine::Ref<engine::Transform> GetTransform() const { return transform; }
     /// Column by column.
     const std::vector<GridCell2D>& CellList() const { return cellList; }

@@ -11,8 +11,6 @@
 
 namespace {
 
-/// The local z of the joystick, and of its knob.
-constexpr float kDepth = 1.0f;
 constexpr int kCircleSides = 32;
 
 void SketchCircle(engine::DebugSketch& sketch, const engine::Transform& centre, float radius,
@@ -32,7 +30,7 @@ void PlayerControllerOnNavMesh::EnableTouchController() {
 }
 
 void PlayerControllerOnNavMesh::LookAtTarget(const engine::Transform& target) const {
-    playerNavMeshReference->GetTransform().LookAt(target.Position());
+    m_PlayerTransformReference->LookAt(target.Position());
 }
 
 void PlayerControllerOnNavMesh::SketchJoystick() {
@@ -47,7 +45,10 @@ void PlayerControllerOnNavMesh::SketchJoystick() {
 }
 
 void PlayerControllerOnNavMesh::OnCreate() {
+    m_PlayerTransformReference = playerNavMeshReference->GetTransform();
+    m_JoyesticTransformReference = visualSetOfController->GetTransform();
     visualSetOfController->SetActive(false);
+    m_DifferenceInBoundary = areaOfOuterBorderOutline - areaOfInnerBorderOutline;
 }
 
 void PlayerControllerOnNavMesh::OnFirstFrame() {
@@ -55,6 +56,7 @@ void PlayerControllerOnNavMesh::OnFirstFrame() {
     const float shortSide = longSide / DeviceInfoManager::Instance->GetAspectRatioFactor();
     m_OrthographicSize = DeviceInfoManager::Instance->IsPortraitMode() ? glm::vec2(shortSide, longSide)
                                                                        : glm::vec2(longSide, shortSide);
+    m_ScreenResolution = engine::ScreenSize();
 }
 
 void PlayerControllerOnNavMesh::OnFrame() {
@@ -72,10 +74,11 @@ void PlayerControllerOnNavMesh::OnFrame() {
 
 void PlayerControllerOnNavMesh::Press(glm::vec2 position) {
     m_TouchDownPosition = m_PreviousPosition = m_TouchPosition = position;
-    visualSetOfController->GetTransform().SetLocalPosition({ToJoystickSpace(position), kDepth});
-    pointer->SetLocalPosition({0.0f, 0.0f, kDepth});
+    m_JoyesticTransformReference->SetLocalPosition({ToJoystickSpace(position), m_ZCordPosition});
+    pointer->SetLocalPosition({0.0f, 0.0f, m_ZCordPosition});
     if (showControllerOnTouch) visualSetOfController->SetActive(true);
 
+    m_IsJoyesticControlActive = true;
     joystick.StartUnlessRunning(*this, RunJoystick());
     m_IsTouchActive = true;
     OnTouchDownEvent.Raise();
@@ -86,36 +89,40 @@ void PlayerControllerOnNavMesh::Release() {
         pointer->SetLocalPosition({});
         visualSetOfController->SetActive(false);
     }
-    joystick.Stop();
+    m_IsJoyesticControlActive = false;
     m_IsTouchActive = false;
     OnTouchUpEvent.Raise();
 }
 
 glm::vec2 PlayerControllerOnNavMesh::ToJoystickSpace(glm::vec2 screenPoint) const {
-    return m_OrthographicSize * (2.0f * screenPoint / engine::ScreenSize() - 1.0f);
+    return m_OrthographicSize * (2.0f * screenPoint / m_ScreenResolution - 1.0f);
 }
 
 engine::Routine PlayerControllerOnNavMesh::RunJoystick() {
     while (true) {
         co_await engine::EndOfFrame();
+        if (!m_IsJoyesticControlActive) co_return;
         FollowFinger();
     }
 }
 
 void PlayerControllerOnNavMesh::FollowFinger() {
-    const glm::vec2 centre = visualSetOfController->GetTransform().LocalPosition();
+    const glm::vec2 centre = m_JoyesticTransformReference->LocalPosition();
     const glm::vec2 offset = ToJoystickSpace(m_TouchPosition) - centre;
     const float distance = glm::length(offset);
 
     if (distance <= areaOfInnerBorderOutline) {
-        pointer->SetLocalPosition({0.0f, 0.0f, kDepth});
+        pointer->SetLocalPosition({0.0f, 0.0f, m_ZCordPosition});
         m_ModifiedVelocity = 0.0f;
     } else if (distance < areaOfOuterBorderOutline) {
-        const float reach = engine::InverseLerp(areaOfInnerBorderOutline, areaOfOuterBorderOutline, distance);
-        pointer->SetLocalPosition({offset, kDepth});
+        const float reach = (distance - areaOfInnerBorderOutline) / m_DifferenceInBoundary;
+        pointer->SetLocalPosition({offset, m_ZCordPosition});
         m_ModifiedVelocity = velocityCurve.At(reach) * maxVelocity;
     } else {
-        const glm::vec2 direction = engine::Normalized(m_TouchPosition - m_TouchDownPosition);
+        // Where the finger is back on its press point, the rim's point at angle 0.
+        const glm::vec2 fromPress = m_TouchPosition - m_TouchDownPosition;
+        const glm::vec2 direction =
+            fromPress == glm::vec2() ? glm::vec2(1.0f, 0.0f) : glm::normalize(fromPress);
         pointer->SetLocalPosition({direction * areaOfOuterBorderOutline, 0.0f});
         m_ModifiedVelocity = maxVelocity;
     }
@@ -130,7 +137,7 @@ engine::Routine PlayerControllerOnNavMesh::RunMovement() {
             PushDestination();
             co_await nextStep;
         }
-        playerNavMeshReference->SetDestination(playerNavMeshReference->GetTransform().Position());
+        playerNavMeshReference->SetDestination(m_PlayerTransformReference->Position());
         co_await pressedOrDisabled;
     }
     playerNavMeshReference->SetEnabled(false);

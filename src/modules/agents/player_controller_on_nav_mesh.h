@@ -61,12 +61,18 @@ private:
 
     SoleRoutine joystick;
     SoleRoutine movement;
+    float m_ZCordPosition = 1.0f;  ///< The local z of the joystick, and of its knob.
     bool m_IsTouchControllerEnabled = false;
     bool m_IsTouchActive = false;
-    float m_ModifiedVelocity = 0.0f;
-    glm::vec2 m_OrthographicSize;  ///< From the middle of the joystick's space to its edges.
     // Screen pixels.
-    glm::vec2 m_TouchDownPosition;
     glm::vec2 m_PreviousPosition;
+    glm::vec2 m_TouchDownPosition;
     glm::vec2 m_TouchPosition;
+    engine::Ref<engine::Transform> m_JoyesticTransformReference;  ///< The joystick's centre.
+    bool m_IsJoyesticControlActive = false;                       ///< Whether the knob follows the finger.
+    float m_ModifiedVelocity = 0.0f;
+    float m_DifferenceInBoundary = 0.0f;  ///< The width of the ring between the two circles.
+    glm::vec2 m_OrthographicSize;         ///< From the middle of the joystick's space to its edges.
+    glm::vec2 m_ScreenResolution;         ///< In pixels, as it was on the first frame.
+    engine::Ref<engine::Transform> m_PlayerTransformReference;
 };

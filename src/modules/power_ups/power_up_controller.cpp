@@ -16,6 +16,7 @@ void PowerUpController::ActivePowerUp(int index, const Action& onStart, Action o
     PowerUp& entry = powerUp[index];
     entry.OnPreWarningForEndOfPowerUp = std::move(onPreWarning);
     entry.OnPowerUpEnd = std::move(onEnd);
+    entry.IsPreWarningEventTriggered = false;
     const float carriedOver = entry.isStackable && entry.IsActive() ? entry.remainingTimeForPowerUp : 0.0f;
     entry.remainingTimeForPowerUp = carriedOver + entry.durationOfPowerUp;
     lifeCycle.StartUnlessRunning(*this, RunLifeCycle());
@@ -41,7 +42,9 @@ engine::Routine PowerUpController::RunLifeCycle() {
 
 void PowerUpController::CountDown(std::size_t index) {
     PowerUp& entry = powerUp[index];
-    if (entry.IsActive() && entry.remainingTimeForPowerUp <= entry.warningBeforeEndTime) {
+    if (entry.IsActive() && !entry.IsPreWarningEventTriggered &&
+        entry.remainingTimeForPowerUp <= entry.warningBeforeEndTime) {
+        entry.IsPreWarningEventTriggered = true;
         CallOnce(entry.OnPreWarningForEndOfPowerUp);
     }
     if (!entry.IsActive()) return;

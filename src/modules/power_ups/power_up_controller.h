@@ -18,6 +18,7 @@ public:
         float warningBeforeEndTime = 0.1f;  ///< Game seconds.
 
         // The state of the current activation.
+        bool IsPreWarningEventTriggered = false;
         float remainingTimeForPowerUp = 0.0f;
         Action OnPreWarningForEndOfPowerUp;
         Action OnPowerUpEnd;

@@ -70,9 +70,10 @@ void AudioManager::EnableMusic() {
 void AudioManager::DisableMusic() {
     engine::Prefs().SetInt(IS_GAME_MUSIC_DISABLED, 1);
     for (AudioSourceAttribute& source : m_AudioSourceList) {
-        if (!FindEntry(source.audioSourceReference->clip->Name())->IsMusic) continue;
+        const AudioClipAttribute& entry = *FindEntry(source.audioSourceReference->clip->Name());
+        if (!entry.IsMusic) continue;
         source.audioSourceReference->Stop();
-        source.autoDestructTime = engine::time::Now();
+        if (!entry.usePreloadedAudioSource) source.autoDestructTime = engine::time::Now();
     }
 }
 

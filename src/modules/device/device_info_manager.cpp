@@ -25,19 +25,20 @@ void WipeOncePerVersion() {
 }  // namespace
 
 void DeviceInfoManager::ReCalculateDeviceInfo() {
-    screenSize = engine::ScreenSize();
-    m_AspectRatioFactor = std::max(screenSize.x, screenSize.y) / std::min(screenSize.x, screenSize.y);
-    shape = ScreenShape::Of(m_AspectRatioFactor);
+    const glm::vec2 screen = engine::ScreenSize();
+    m_ScreenWidth = screen.x;
+    m_ScreenHeight = screen.y;
+    m_AspectRatioFactor = std::max(screen.x, screen.y) / std::min(screen.x, screen.y);
+    if (const std::optional<ScreenShape> shape = ScreenShape::Of(m_AspectRatioFactor)) {
+        m_AspectRatio = shape->ratio;
+        m_ScreenSizeMultiplier = screen / shape->baseResolution;
+    }
+    m_UIPositionFactor = (m_ScreenSizeMultiplier.x + m_ScreenSizeMultiplier.y) * 0.5f;
 }
 
 std::optional<AspectClass> DeviceInfoManager::GetAspectClass() const {
+    const std::optional<ScreenShape> shape = ScreenShape::Of(m_AspectRatioFactor);
     return shape ? std::optional(shape->aspectClass) : std::nullopt;
-}
-
-float DeviceInfoManager::GetUIPositionFactor() const {
-    if (!shape) return 0.0f;
-    const glm::vec2 multiplier = screenSize / shape->baseResolution;
-    return (multiplier.x + multiplier.y) * 0.5f;
 }
 
 glm::vec3 DeviceInfoManager::GetScaledValueForSprite(float t_ScalingFactor) const {
@@ -70,6 +71,6 @@ void DeviceInfoManager::OnFrame() {
 }
 
 void DeviceInfoManager::ShowLine(int row, std::string text) const {
-    const int size = int(screenSize.y) / kLinesOnScreen;
+    const int size = int(m_ScreenHeight) / kLinesOnScreen;
     engine::ShowDebugText({std::move(text), {0, row * size}, float(size), engine::colors::kGreen});
 }

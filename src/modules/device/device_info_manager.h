@@ -25,14 +25,16 @@ public:
 
     void ReCalculateDeviceInfo();
 
-    bool IsPortraitMode() const { return screenSize.x <= screenSize.y; }
+    bool IsPortraitMode() const { return m_ScreenWidth <= m_ScreenHeight; }
     /// The long side over the short.
     float GetAspectRatioFactor() const { return m_AspectRatioFactor; }
-    /// None for a screen that is squarer than 3:2; the next two are then zero.
+    /// None for a screen that is squarer than 3:2.
     std::optional<AspectClass> GetAspectClass() const;
-    glm::vec2 GetAspectRatio() const { return shape ? shape->ratio : glm::vec2(); }
+    /// Short side, long side, of the screen's class. Zero until a screen of some class has been measured; a
+    /// later screen of no class leaves it, and the next, as they were.
+    glm::vec2 GetAspectRatio() const { return m_AspectRatio; }
     /// How many times larger the screen is than the base resolution of its class.
-    float GetUIPositionFactor() const;
+    float GetUIPositionFactor() const { return m_UIPositionFactor; }
     /// That share of what the main camera shows orthographically, in world units. In landscape it is the
     /// portrait size turned on its side.
     glm::vec3 GetScaledValueForSprite(float t_ScalingFactor) const;
@@ -49,8 +51,12 @@ protected:
 private:
     void ShowLine(int row, std::string text) const;
 
-    glm::vec2 screenSize;
+    // In pixels.
+    float m_ScreenWidth = 0.0f;
+    float m_ScreenHeight = 0.0f;
+    glm::vec2 m_AspectRatio{};
     float m_AspectRatioFactor = 1.0f;
-    std::optional<ScreenShape> shape;
+    glm::vec2 m_ScreenSizeMultiplier{};  ///< The screen over its class's base resolution.
+    float m_UIPositionFactor = 0.0f;
     float deltaTime = 0.0f;  ///< The frame time, smoothed.
 };

@@ -28,19 +28,24 @@ void DeviceOptimizedObject::Show(AspectClass aspect) const {
     if (fallback != variants.end()) (*fallback)->SetActive(true);
 }
 
-void DifferentDeviceEvent::EnableDeviceObjects() const {
-    const AspectClass aspect = DeviceInfoManager::Instance->GetAspectClass().value_or(AspectClass::k3x2);
-    for (const DeviceOptimizedObject& entry : deviceOptimizedObject) entry.Show(aspect);
+void DifferentDeviceEvent::EnableDeviceObjects() {
+    TakeDeviceIndex();
+    for (const DeviceOptimizedObject& entry : deviceOptimizedObject) entry.Show(AspectClass(m_DeviceIndex));
 }
 
-void DifferentDeviceEvent::InvokeDeviceEvent(int objectIndex) const {
+void DifferentDeviceEvent::InvokeDeviceEvent(int objectIndex) {
     if (objectIndex < 0 || objectIndex >= std::ssize(deviceOptimizedEvent)) return;
-    if (const auto aspect = DeviceInfoManager::Instance->GetAspectClass())
-        deviceOptimizedEvent[objectIndex].Raise(*aspect);
+    if (!DeviceInfoManager::Instance->GetAspectClass()) return;
+    TakeDeviceIndex();
+    deviceOptimizedEvent[objectIndex].Raise(AspectClass(m_DeviceIndex));
 }
 
-void DifferentDeviceEvent::InvokeDeviceEvent() const {
+void DifferentDeviceEvent::InvokeDeviceEvent() {
     for (int index = 0; index < std::ssize(deviceOptimizedObject); ++index) InvokeDeviceEvent(index);
+}
+
+void DifferentDeviceEvent::TakeDeviceIndex() {
+    if (const auto aspect = DeviceInfoManager::Instance->GetAspectClass()) m_DeviceIndex = int(*aspect);
 }
 
 void DifferentDeviceEvent::OnFirstFrame() {

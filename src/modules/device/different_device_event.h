@@ -39,13 +39,19 @@ public:
     std::vector<DeviceOptimizedObject> deviceOptimizedObject;
     std::vector<DeviceOptimizedEvent> deviceOptimizedEvent;
 
-    /// A screen of no class gets the 3:2 variants.
-    void EnableDeviceObjects() const;
+    /// A screen of no class gets the variants of the class last found, or else the 3:2 ones.
+    void EnableDeviceObjects();
     /// Raises the event of that entry of `deviceOptimizedEvent`. A screen of no class has none.
-    void InvokeDeviceEvent(int objectIndex) const;
+    void InvokeDeviceEvent(int objectIndex);
     /// The same for as many entries as `deviceOptimizedObject` has.
-    void InvokeDeviceEvent() const;
+    void InvokeDeviceEvent();
 
 protected:
     void OnFirstFrame() override;
+
+private:
+    /// Takes the class of the screen, if it has one.
+    void TakeDeviceIndex();
+
+    int m_DeviceIndex = 0;  ///< An `AspectClass`.
 };

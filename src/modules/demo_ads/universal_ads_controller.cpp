@@ -20,13 +20,22 @@ void CallWheneverOnline(const engine::Listener<>& listener) {
 }  // namespace
 
 void UniversalAdsController::ShowInterstetialAd(Callback closed, Callback skipped) {
-    if (Request(interstitial, {.skipped = std::move(skipped), .closed = std::move(closed)})) return;
+    if (!adOnScreen) {
+        OnInterstetialAdSkipedEvent = std::move(skipped);
+        OnInterstetialAdClosedEvent = std::move(closed);
+    }
+    if (Request(/*isInterstitial=*/true)) return;
     engine::log::Error(
         "'InterstetialAd' not ready yet. Please use 'IsInterstetialAdReady' to ensure to show your ad");
 }
 
 void UniversalAdsController::ShowRewardVideoAd(Callback success, Callback skipped, Callback closed) {
-    if (Request(rewarded, {std::move(success), std::move(skipped), std::move(closed)})) return;
+    if (!adOnScreen) {
+        OnRewardedVideoAdSuccessfullyCompletedEvent = std::move(success);
+        OnRewardedVideoAdSkipedEvent = std::move(skipped);
+        OnRewardedVideoAdClosedEvent = std::move(closed);
+    }
+    if (Request(/*isInterstitial=*/false)) return;
     engine::log::Error(
         "'RewardedVideAd' not ready yet. Please use 'IsRewardedVideoAdReady' to ensure to show your ad");
 }
@@ -53,7 +62,7 @@ void UniversalAdsController::PrepareDemoNetwork() {
     m_VideoPlayerControllerForAds->clip = videoAdClip;
     skipButtonReference->Get<engine::Button>()->onClick.Add(this, &UniversalAdsController::Skip);
     closeButtonReference->Get<engine::Button>()->onClick.Add(this, &UniversalAdsController::Close);
-    interstitial.ready = rewarded.ready = true;
+    m_IsDemoVideoAdReady = m_IsDemoRewardedVideoAdReady = true;
 }
 
 engine::Routine UniversalAdsController::StartNetwork() {
@@ -63,12 +72,13 @@ engine::Routine UniversalAdsController::StartNetwork() {
     if (showBannerAd) EnableBannerAd();
 }
 
-bool UniversalAdsController::Request(Ad& ad, Callbacks callbacks) {
-    if (onScreen) return false;
-    ad.callbacks = std::move(callbacks);
-    if (!enableDebugAdNetwork || !ad.ready) return false;
-    ad.ready = false;
-    onScreen = &ad;
+bool UniversalAdsController::Request(bool isInterstitial) {
+    bool& ready = isInterstitial ? m_IsDemoVideoAdReady : m_IsDemoRewardedVideoAdReady;
+    if (adOnScreen || !enableDebugAdNetwork || !ready) return false;
+    ready = false;
+    adOnScreen = true;
+    m_IsAdvertisementVideoAd = isInterstitial;
+    m_IsAdvertisementAdStopedForecfully = false;
     playing = StartRoutine(PlayDemoAd());
     return true;
 }
@@ -80,13 +90,15 @@ engine::Routine UniversalAdsController::PlayDemoAd() {
     video->Play();
     co_await engine::Seconds(kTimeToStartVideo);
 
-    while (video->IsPlaying()) {
-        if (onScreen == &interstitial && video->Time() >= kSkippableAfter)
+    while (video->IsPlaying() && !m_IsAdvertisementAdStopedForecfully) {
+        if (m_IsAdvertisementVideoAd && video->Time() >= kSkippableAfter)
             skipButtonReference->SetActive(true);
         co_await engine::Seconds(kWatchInterval);
     }
+    const bool watchedToTheEnd = video->GetState() == engine::VideoPlayer::State::Ended;
+    video->Stop();
     ShowCloseScreen(true);
-    if (video->GetState() == engine::VideoPlayer::State::Ended) onScreen->callbacks.success();
+    if (!m_IsAdvertisementVideoAd && watchedToTheEnd) OnRewardedVideoAdSuccessfullyCompletedEvent();
 }
 
 void UniversalAdsController::ShowCloseScreen(bool shown) const {
@@ -96,31 +108,31 @@ void UniversalAdsController::ShowCloseScreen(bool shown) const {
 }
 
 void UniversalAdsController::Skip() {
-    if (!onScreen) return;
-    playing.Stop();
+    if (!adOnScreen) return;
+    m_IsAdvertisementAdStopedForecfully = true;
     m_VideoPlayerControllerForAds->Stop();
     ShowCloseScreen(true);
-    onScreen->callbacks.skipped();
+    (m_IsAdvertisementVideoAd ? OnInterstetialAdSkipedEvent : OnRewardedVideoAdSkipedEvent)();
 }
 
+// The routine is stopped, so that it cannot bring back the screen that this hides.
 void UniversalAdsController::Close() {
     cameraReference->SetActive(false);
     ShowCloseScreen(false);
     playing.Stop();
-    const Ad* ad = std::exchange(onScreen, nullptr);
-    if (!ad) return;
-    StartRoutine(ad == &interstitial ? PrepareInterstitial() : PrepareRewarded());
-    ad->callbacks.closed();
+    if (!std::exchange(adOnScreen, false)) return;
+    StartRoutine(m_IsAdvertisementVideoAd ? PrepareInterstitial() : PrepareRewarded());
+    (m_IsAdvertisementVideoAd ? OnInterstetialAdClosedEvent : OnRewardedVideoAdClosedEvent)();
 }
 
 engine::Routine UniversalAdsController::PrepareInterstitial() {
     engine::log::Info("DemoVideoAd - NotReady");
     co_await engine::Seconds(durationForPrepearingVideoAd);
-    interstitial.ready = true;
+    m_IsDemoVideoAdReady = true;
     engine::log::Info("DemoVideoAd - Ready");
 }
 
 engine::Routine UniversalAdsController::PrepareRewarded() {
     co_await engine::Seconds(durationForPrepearingRewardVideoAd);
-    rewarded.ready = true;
+    m_IsDemoRewardedVideoAdReady = true;
 }

@@ -32,8 +32,8 @@ public:
     engine::Ref<engine::SceneObject> skipButtonReference;
     engine::Ref<engine::SceneObject> closeButtonReference;
 
-    bool IsInterstetialAdReady() const { return enableDebugAdNetwork && interstitial.ready; }
-    bool IsRewardedVideoAdReady() const { return enableDebugAdNetwork && rewarded.ready; }
+    bool IsInterstetialAdReady() const { return enableDebugAdNetwork && m_IsDemoVideoAdReady; }
+    bool IsRewardedVideoAdReady() const { return enableDebugAdNetwork && m_IsDemoRewardedVideoAdReady; }
     bool IsBannerAdReady() const { return false; }
 
     // A request logs an error instead if its kind is not ready, or any ad is on screen.
@@ -47,33 +47,22 @@ public:
     void EnableBannerAd();
 
     // These call what the last request of that kind gave.
-    void InvokeSkippedEventForInterstetialAd() const { interstitial.callbacks.skipped(); }
-    void InvokeClosedEventForInterstetialAd() const { interstitial.callbacks.closed(); }
-    void InvokeSuccessfulEventForRewardVideoAd() const { rewarded.callbacks.success(); }
-    void InvokeSkippedEventForRewardVideoAd() const { rewarded.callbacks.skipped(); }
-    void InvokeClosedEventForRewardVideoAd() const { rewarded.callbacks.closed(); }
+    void InvokeSkippedEventForInterstetialAd() const { OnInterstetialAdSkipedEvent(); }
+    void InvokeClosedEventForInterstetialAd() const { OnInterstetialAdClosedEvent(); }
+    void InvokeSuccessfulEventForRewardVideoAd() const { OnRewardedVideoAdSuccessfullyCompletedEvent(); }
+    void InvokeSkippedEventForRewardVideoAd() const { OnRewardedVideoAdSkipedEvent(); }
+    void InvokeClosedEventForRewardVideoAd() const { OnRewardedVideoAdClosedEvent(); }
 
 protected:
     void OnCreate() override;
     void OnFirstFrame() override;
 
 private:
-    struct Callbacks {
-        Callback success;
-        Callback skipped;
-        Callback closed;
-    };
-
-    struct Ad {
-        bool ready = false;
-        Callbacks callbacks;
-    };
-
     void PrepareDemoNetwork();
     engine::Routine StartNetwork();
 
     /// Returns whether the ad is now showing.
-    bool Request(Ad& ad, Callbacks callbacks);
+    bool Request(bool isInterstitial);
     engine::Routine PlayDemoAd();
     void ShowCloseScreen(bool shown) const;
     void Skip();
@@ -85,9 +74,18 @@ private:
     Callback startNetwork = [] {};
     Callback showBanner = [] {};
 
-    Ad interstitial;
-    Ad rewarded;
-    Ad* onScreen = nullptr;
     engine::Ref<engine::VideoPlayer> m_VideoPlayerControllerForAds;
+    bool m_IsAdvertisementVideoAd = false;  ///< Whether the ad on screen is an interstitial.
+    bool m_IsAdvertisementAdStopedForecfully = false;
+    bool m_IsDemoRewardedVideoAdReady = false;
+    bool m_IsDemoVideoAdReady = false;
+    bool adOnScreen = false;
     engine::RoutineHandle playing;
+
+    // Those of the last request of each kind.
+    Callback OnInterstetialAdSkipedEvent;
+    Callback OnInterstetialAdClosedEvent;
+    Callback OnRewardedVideoAdSuccessfullyCompletedEvent;
+    Callback OnRewardedVideoAdSkipedEvent;
+    Callback OnRewardedVideoAdClosedEvent;
 };

@@ -8,6 +8,7 @@ void TutorialController::ShowTutorial(bool hideOnTouch) {
     if (levelManagerReference && levelManagerReference->GetCurrentLevel() >= showTutorialUntillLevel) return;
 
     m_IsTutorialShowing = true;
+    m_IsTutorialDisappearByUserInput = hideOnTouch;
     tutorialAnimator->SetTrigger("APPEAR");
     if (hideOnTouch) GlobalTouchController::Register(TouchHandlers());
 }
@@ -16,7 +17,7 @@ void TutorialController::HideTutorial() {
     if (!m_IsTutorialShowing) return;
     m_IsTutorialShowing = false;
     tutorialAnimator->SetTrigger("DISAPPEAR");
-    GlobalTouchController::Unregister(TouchHandlers());
+    if (m_IsTutorialDisappearByUserInput) GlobalTouchController::Unregister(TouchHandlers());
 }
 
 void TutorialController::OnCreate() {

@@ -32,4 +32,5 @@ private:
     void OnTouchDown(glm::vec3 /*position*/, int /*index*/) { HideTutorial(); }
 
     bool m_IsTutorialShowing = false;
+    bool m_IsTutorialDisappearByUserInput = false;  ///< Whether the showing hint listens for a touch.
 };

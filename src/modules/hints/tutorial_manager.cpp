@@ -78,7 +78,8 @@ void TutorialManager::OnFrame() {
     } else if (touch->phase == engine::TouchPhase::Began && m_CompleteBySwipe) {
         m_TouchPositionDown = InWorld(touch->position);
     } else if (touch->phase == engine::TouchPhase::Ended && m_TouchPositionDown) {
-        const glm::vec2 travel = InWorld(touch->position) - *m_TouchPositionDown;
+        m_TouchPositionUp = InWorld(touch->position);
+        const glm::vec2 travel = m_TouchPositionUp - *m_TouchPositionDown;
         m_TraceUserInput = !IsSwipe(travel, tutorial.at(*m_TutorialIndex).swipeDirection);
     }
 }

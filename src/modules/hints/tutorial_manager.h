@@ -67,5 +67,7 @@ private:
     bool m_TraceUserInput = false;  ///< Whether a step is waiting for its end.
     bool m_CompleteByTap = false;
     bool m_CompleteBySwipe = false;
-    std::optional<glm::vec2> m_TouchPositionDown;  ///< In the world; none until a touch begins in this step.
+    // In the world. There is no swipe until a touch has begun in this step.
+    std::optional<glm::vec2> m_TouchPositionDown;
+    glm::vec2 m_TouchPositionUp{};
 };

@@ -10,9 +10,9 @@ constexpr float kLeastPlayingTime = 2.5f;
 }  // namespace
 
 engine::Routine VideoPlayerController::PlayToTheEnd() {
-    const auto player = Owner().Get<engine::VideoPlayer>();
-    player->Play();
+    m_VideoPlayerReference = Owner().Get<engine::VideoPlayer>();
+    m_VideoPlayerReference->Play();
     co_await engine::Seconds(kLeastPlayingTime);
-    while (player->IsPlaying()) co_await engine::EndOfFrame();
+    while (m_VideoPlayerReference->IsPlaying()) co_await engine::EndOfFrame();
     OnVideoEnd.Raise();
 }

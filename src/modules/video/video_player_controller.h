@@ -3,6 +3,10 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+namespace engine {
+class VideoPlayer;
+}
+
 /// Plays the `engine::VideoPlayer` on its object from its first frame.
 class VideoPlayerController : public engine::Component {
 public:
@@ -14,4 +18,6 @@ protected:
 
 private:
     engine::Routine PlayToTheEnd();
+
+    engine::Ref<engine::VideoPlayer> m_VideoPlayerReference;
 };

@@ -4,21 +4,8 @@
 
 #include "engine/scene/component.h"
 
-/// A speed on three axes that eases in while it is driven, and out to a stop when it is let go.
-class EasedSpeed {
-public:
-    void Drive() { moving = driven = true; }
-    void LetGo() { driven = false; }
-    bool IsMoving() const { return moving; }
-
-    /// Eases each axis by itself for one frame, and returns the way covered in that frame.
-    glm::vec3 Advance(glm::vec3 topSpeed, float acceleration, float deceleration);
-
-private:
-    glm::vec3 speed;
-    bool moving = false;
-    bool driven = false;
-};
+// Both motions ease their speed in, each axis by itself, while they are driven, and out to a stop once they
+// are let go.
 
 /// Bobs an object between two offsets, along a sine on each axis.
 class Levitation final : public engine::Component {
@@ -35,7 +22,7 @@ public:
     /// Eases in from the speed that it has, starting midway between the amplitudes.
     void Initialize();
     /// Eases out.
-    void Reset() { speed.LetGo(); }
+    void Reset() { _isAccelerating = false; }
 
 protected:
     void OnCreate() override;
@@ -43,8 +30,10 @@ protected:
 private:
     void OnFrame() override;
 
-    EasedSpeed speed;
-    glm::vec3 _currentLevitationValue;  ///< The phase.
+    bool _isInitialized = false;  ///< Whether it moves at all.
+    bool _isAccelerating = false;
+    glm::vec3 _levitationCurrentVelocity{};
+    glm::vec3 _currentLevitationValue{};  ///< The phase.
 };
 
 /// Spins an object about its own axes.
@@ -57,9 +46,9 @@ public:
     float _angulerDeceleration = 0.0f;
 
     /// Eases in from the speed that it has.
-    void Initialize() { speed.Drive(); }
+    void Initialize() { _isInitialized = _isRotating = true; }
     /// Eases out.
-    void Reset() { speed.LetGo(); }
+    void Reset() { _isRotating = false; }
 
 protected:
     void OnCreate() override;
@@ -67,5 +56,7 @@ protected:
 private:
     void OnFrame() override;
 
-    EasedSpeed speed;
+    bool _isInitialized = false;  ///< Whether it moves at all.
+    bool _isRotating = false;
+    glm::vec3 _rotationCurrentAngulerVelocity{};
 };

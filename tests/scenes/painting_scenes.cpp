@@ -230,8 +230,8 @@ void BuildColouring() {
 
     for (int index = 0; const PagePart& part : CarDrawing()) {
         page._meshDatas.push_back(
-            {.OutlineTexture = Draw({{part.figure.Edge(0.03f), kNavy}}),
-             .StencilTexture = Draw({{Everything(), engine::colors::kBlack}, {part.figure, kWhite}})});
+            {._outlineTexture = Draw({{part.figure.Edge(0.03f), kNavy}}),
+             ._stencilTexture = Draw({{Everything(), engine::colors::kBlack}, {part.figure, kWhite}})});
         sheet.OwnMaterial().SetTexture(property::kOutlines[index], page.GetOutlineTexture(index));
         const auto choose = [&controller, &page, index, color = part.color] {
             controller.PassStencilColorBuffer(*page.GetStencilTextureColor(index), kPictureSide);

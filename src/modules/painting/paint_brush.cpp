@@ -16,6 +16,7 @@ PaintBrush::PaintBrush(std::shared_ptr<engine::Texture> texture)
     : _paintBrushTexture(std::move(texture)),
       _textureWidth(_paintBrushTexture->Width()),
       _textureHeight(_paintBrushTexture->Height()),
+      _sizeOfColorBuffer(_textureWidth * _textureHeight),
       _paintBrushColor(ColorsOf(*_paintBrushTexture)) {}
 
 engine::Color PaintBrush::GetColor(float value) const {

@@ -15,7 +15,7 @@ public:
     const std::shared_ptr<engine::Texture>& PaintBrushTexture() const { return _paintBrushTexture; }
     int PaintBrushTextureWidth() const { return _textureWidth; }
     int PaintBrushTextureHeight() const { return _textureHeight; }
-    int SizeOfColorBuffer() const { return static_cast<int>(_paintBrushColor.size()); }
+    int SizeOfColorBuffer() const { return _sizeOfColorBuffer; }
     const std::vector<engine::Color>& ColorBufferOfPaintBrushTexture() const { return _paintBrushColor; }
 
     /// The colour this far through the buffer, from 0 to 1.
@@ -27,6 +27,7 @@ private:
     std::shared_ptr<engine::Texture> _paintBrushTexture;
     int _textureWidth;
     int _textureHeight;
+    int _sizeOfColorBuffer;
     std::vector<engine::Color> _paintBrushColor;
 };
 

@@ -19,7 +19,9 @@ void PaintShooter::Shoot(glm::vec2 uv, bool looping, bool forceReset,
     _OnPaintShootingDone = std::move(OnPaintShootingDone);
     _remainingTimeForPaintShooting = 0.0f;
     _remainingTimeForTransition = _durationForTransition;
-    _uvCordinate = start = glm::clamp(uv, kLowestStart, 1.0f);
+    _uvCordinate = glm::clamp(uv, kLowestStart, 1.0f);
+    _uvxCordinate = _uvCordinate.x;
+    _uvyCordinate = _uvy = _uvCordinate.y;
     _isLooping = looping;
     _isPaintShootingControllerRunning = true;
 }
@@ -42,30 +44,31 @@ void PaintShooter::OnFrame() {
     if (!_isPaintShootingControllerRunning) return;
     _remainingTimeForTransition -= engine::time::Delta();
     _remainingTimeForPaintShooting -= engine::time::Delta();
-    const float progress = _durationForTransition > 0.0f
-                               ? 1.0f - _remainingTimeForTransition / _durationForTransition
-                               : _maxProgression;
+    _interpolatedValue = _durationForTransition > 0.0f
+                             ? 1.0f - _remainingTimeForTransition / _durationForTransition
+                             : _maxProgression;
 
     if (_remainingTimeForPaintShooting <= 0.0f) {
-        Stamp(progress);
+        Stamp();
         _remainingTimeForPaintShooting = _paintShootingInterval;
     }
-    Drift(progress);
-    if (progress >= _maxProgression) Stop(!_isLooping);
+    Drift();
+    if (_interpolatedValue >= _maxProgression) Stop(!_isLooping);
 }
 
-void PaintShooter::Stamp(float progress) const {
-    _paintingController->ChangeBrushColor(_colorGradient.At(progress));
-    _paintingController->ChangeBrushSize(_brushSize * _curveForBrushSize.At(progress));
+void PaintShooter::Stamp() const {
+    _paintingController->ChangeBrushColor(_colorGradient.At(_interpolatedValue));
+    _paintingController->ChangeBrushSize(_brushSize * _curveForBrushSize.At(_interpolatedValue));
     _paintingController->TextureBreakdown(_uvCordinate);
 }
 
-void PaintShooter::Drift(float progress) {
+void PaintShooter::Drift() {
+    const float progress = _interpolatedValue;
     const float downAndUp = engine::Clamp01(std::abs(2.0f * progress - 1.0f));
-    const float height = downAndUp * start.y * _curveForDistortionOnUVY.At(progress);
+    const float height = downAndUp * _uvyCordinate * _curveForDistortionOnUVY.At(progress);
+    _uvy = engine::Lerp(_uvy, height, progress);
     const float jitter = engine::random::Range(-_distortionOnX, _distortionOnX);
-    _uvCordinate = {engine::Clamp01(start.x + jitter * _curveForDistortionOnUVX.At(progress)),
-                    engine::Lerp(_uvCordinate.y, height, progress)};
+    _uvCordinate = {engine::Clamp01(_uvxCordinate + jitter * _curveForDistortionOnUVX.At(progress)), _uvy};
 }
 
 }  // namespace Painting

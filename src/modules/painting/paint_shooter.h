@@ -39,11 +39,15 @@ protected:
     void OnFrame() override;
 
 private:
-    void Stamp(float progress) const;
-    void Drift(float progress);
+    void Stamp() const;
+    void Drift();
 
-    glm::vec2 start;
     glm::vec2 _uvCordinate;  ///< Where the next stamp goes.
+    // Where the shot started.
+    float _uvxCordinate = 0.5f;
+    float _uvyCordinate = 0.5f;
+    float _uvy = 0.0f;                ///< The height that the stamps drift to.
+    float _interpolatedValue = 0.0f;  ///< The shot's progress, from 0; it may pass 1.
     bool _isPaintShootingControllerRunning = false;
     bool _isLooping = false;
     float _remainingTimeForTransition = 0.0f;

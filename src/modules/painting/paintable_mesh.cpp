@@ -9,15 +9,15 @@
 namespace Painting {
 
 void PaintableMesh::SetCutoutMeshActiveStatus(bool value, int index) const {
-    if (IsValidIndex(index)) _meshDatas[index].CutoutMesh->SetActive(value);
+    if (IsValidIndex(index)) _meshDatas[index].CutoutMesh()->SetActive(value);
 }
 
 std::shared_ptr<engine::Texture> PaintableMesh::GetOutlineTexture(int index) const {
-    return IsValidIndex(index) ? _meshDatas[index].OutlineTexture : nullptr;
+    return IsValidIndex(index) ? _meshDatas[index].OutlineTexture() : nullptr;
 }
 
 std::shared_ptr<engine::Texture> PaintableMesh::GetStencilTexture(int index) const {
-    return IsValidIndex(index) ? _meshDatas[index].StencilTexture : nullptr;
+    return IsValidIndex(index) ? _meshDatas[index].StencilTexture() : nullptr;
 }
 
 std::optional<PaintableMesh::Colors> PaintableMesh::GetStencilTextureColor(int index) const {

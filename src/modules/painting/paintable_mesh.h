@@ -11,9 +11,13 @@ namespace Painting {
 
 /// One part of a page to be coloured.
 struct MeshData {
-    engine::Ref<engine::SceneObject> CutoutMesh;
-    std::shared_ptr<engine::Texture> OutlineTexture;
-    std::shared_ptr<engine::Texture> StencilTexture;
+    engine::Ref<engine::SceneObject> _cutoutMesh;
+    std::shared_ptr<engine::Texture> _outlineTexture;
+    std::shared_ptr<engine::Texture> _stencilTexture;
+
+    engine::Ref<engine::SceneObject> CutoutMesh() const { return _cutoutMesh; }
+    const std::shared_ptr<engine::Texture>& OutlineTexture() const { return _outlineTexture; }
+    const std::shared_ptr<engine::Texture>& StencilTexture() const { return _stencilTexture; }
 };
 
 /// The parts of a page, in the order in which they are coloured. A bad index does nothing and gives nothing.

@@ -203,8 +203,8 @@ TEST(PaintableMesh, SumsItsStencilsOnlyWhenAllAreThereAndOfOneSize) {
     test::TestEngine game;
     auto& page = engine::CreateObject("Page").Add<PaintableMesh>();
     const auto sumOf = [&](std::shared_ptr<Texture> first, int index) {
-        page._meshDatas = {{.StencilTexture = first},
-                           {.StencilTexture = std::make_shared<Texture>(1, 1, kBlue)}};
+        page._meshDatas = {{._stencilTexture = first},
+                           {._stencilTexture = std::make_shared<Texture>(1, 1, kBlue)}};
         return page.GetCumalitiveStencilTextureColor(index);
     };
     const auto red = std::make_shared<Texture>(1, 1, kRed);

@@ -9,7 +9,10 @@ namespace Module::Path {
 
 void BezierPathInterpolator::OnFrame() {
     if (!_bezierPathReference) return;
-    if (!_pathLength) _pathLength = _bezierPathReference->Length();
+    if (!_pathLength) {
+        _pathLength = _bezierPathReference->Length();
+        _remapDifference = _remapInMax - _remapInMin;
+    }
     if (!_pathFollowingObject) return;
 
     const float distance = _bezierPathReference->ClosestDistance(_pathFollowingObject->Position());
@@ -26,8 +29,8 @@ void BezierPathInterpolator::OnFrame() {
 }
 
 float BezierPathInterpolator::Remapped(float fraction) const {
-    if (_remapInMin == _remapInMax) return fraction < _remapInMin ? _remapOutMin : _remapOutMax;
-    return engine::Lerp(_remapOutMin, _remapOutMax, engine::InverseLerp(_remapInMin, _remapInMax, fraction));
+    if (_remapDifference == 0.0f) return fraction < _remapInMin ? _remapOutMin : _remapOutMax;
+    return engine::Lerp(_remapOutMin, _remapOutMax, (fraction - _remapInMin) / _remapDifference);
 }
 
 }  // namespace Module::Path

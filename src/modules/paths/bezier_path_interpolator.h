@@ -37,7 +37,9 @@ protected:
 private:
     float Remapped(float fraction) const;
 
-    std::optional<float> _pathLength;  ///< Read once, as soon as there is a path.
+    // Both taken once, as soon as there is a path.
+    std::optional<float> _pathLength;
+    float _remapDifference = 0.0f;  ///< The window's width.
     bool _hasEnteredTheRemapValue = false;
 };
 

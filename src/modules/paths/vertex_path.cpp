@@ -8,7 +8,6 @@
 namespace Module::Path {
 namespace {
 
-constexpr float kSpacing = 0.5f;
 constexpr float kSamplesPerUnit = 10.0f;
 
 /// A rotation looks this far ahead, from no nearer the end than the margin.
@@ -22,15 +21,16 @@ VertexPath::VertexPath(const engine::Refs<engine::Transform>& anchorPoints,
     const int segments = std::max(static_cast<int>(anchorPoints.size()) - 1, 0);
     if (std::ssize(points) < 3 * segments + 1) throw std::invalid_argument("Too few points for the anchors");
     PlaceVertices(segments, points);
+    _length = _vertices.back()._cumulativeLength;
 
-    for (Vertex& vertex : _vertices) vertex.Time = TimeAt(vertex.CumulativeLength);
+    for (Vertex& vertex : _vertices) vertex._time = TimeAt(vertex._cumulativeLength);
     for (int i = 0; i < NumberOfVertexPoints(); ++i)
-        _vertices[i].Normal = GetRotationAtDistance(float(i) / float(NumberOfVertexPoints())) * engine::kUp;
+        _vertices[i]._normal = GetRotationAtDistance(float(i) / float(NumberOfVertexPoints())) * engine::kUp;
 }
 
 glm::vec3 VertexPath::GetPointAtTime(float t) const {
     const auto [previous, next, percent] = CalculatePercentOnPathData(t);
-    return engine::Lerp(_vertices[previous].Position, _vertices[next].Position, percent);
+    return engine::Lerp(_vertices[previous]._position, _vertices[next]._position, percent);
 }
 
 glm::vec3 VertexPath::GetPointAtDistance(float dst) const {
@@ -44,7 +44,7 @@ glm::quat VertexPath::GetRotationAtDistance(float dst) const {
 
 float VertexPath::GetClosestDistanceAlongPath(glm::vec3 worldPoint) const {
     const auto [previous, next, percent] = CalculateClosestPointOnPathData(worldPoint);
-    return engine::Lerp(_vertices[previous].CumulativeLength, _vertices[next].CumulativeLength, percent);
+    return engine::Lerp(_vertices[previous]._cumulativeLength, _vertices[next]._cumulativeLength, percent);
 }
 
 TimeOnPathData VertexPath::CalculatePercentOnPathData(float t) const {
@@ -53,18 +53,18 @@ TimeOnPathData VertexPath::CalculatePercentOnPathData(float t) const {
     int next = NumberOfVertexPoints() - 1;
     int guess = engine::RoundToInt(t * float(next));
     do {
-        (t <= _vertices[guess].Time ? next : previous) = guess;
+        (t <= _vertices[guess]._time ? next : previous) = guess;
         guess = (previous + next) / 2;
     } while (next - previous > 1);
-    return {previous, next, engine::InverseLerp(_vertices[previous].Time, _vertices[next].Time, t)};
+    return {previous, next, engine::InverseLerp(_vertices[previous]._time, _vertices[next]._time, t)};
 }
 
 TimeOnPathData VertexPath::CalculateClosestPointOnPathData(glm::vec3 worldPoint) const {
     TimeOnPathData closest;
     float least = std::numeric_limits<float>::infinity();
     for (int i = 1; i < NumberOfVertexPoints(); ++i) {
-        const glm::vec3 from = _vertices[i - 1].Position;
-        const glm::vec3 to = _vertices[i].Position;
+        const glm::vec3 from = _vertices[i - 1]._position;
+        const glm::vec3 to = _vertices[i]._position;
         const glm::vec3 point = BezierPathUtility::ClosestPointOnLineSegment(worldPoint, from, to);
         const float squaredDistance = glm::dot(point - worldPoint, point - worldPoint);
         if (squaredDistance < least) {
@@ -77,27 +77,28 @@ TimeOnPathData VertexPath::CalculateClosestPointOnPathData(glm::vec3 worldPoint)
 }
 
 void VertexPath::PlaceVertices(int segments, std::span<const glm::vec3> points) {
-    _vertices.push_back({.AnchorPoint = {0, 1}, .Position = points[0]});
+    _vertices.emplace_back(std::pair(0, 1), points[0], 0.0f);
     glm::vec3 previous = points[0];
     float sinceVertex = 0.0f;
 
     for (int segment = 0; segment < segments; ++segment) {
         const std::span<const glm::vec3> p = points.subspan(3 * segment, 4);
         const int divisions = engine::CeilToInt(
-            BeizerCurveUtility::EstimatedCurveLength(p[0], p[1], p[2], p[3]) * kSamplesPerUnit);
+            BeizerCurveUtility::EstimatedCurveLength(p[0], p[1], p[2], p[3]) * _resolution * kSamplesPerUnit);
         for (int sample = 1; sample <= divisions;) {
             glm::vec3 point =
                 BeizerCurveUtility::CubicCurve(p[0], p[1], p[2], p[3], float(sample) / float(divisions));
             sinceVertex += glm::distance(previous, point);
             // A sample that overshoots is drawn back to the spacing, and then taken again.
-            if (sinceVertex > kSpacing) {
-                point += engine::Normalized(previous - point) * (sinceVertex - kSpacing);
+            if (sinceVertex > _spacing) {
+                point += engine::Normalized(previous - point) * (sinceVertex - _spacing);
             } else {
                 ++sample;
             }
-            if (sinceVertex >= kSpacing) {
-                const float length = VertexPathLength() + glm::distance(_vertices.back().Position, point);
-                _vertices.push_back({{segment, segment + 1}, point, length});
+            if (sinceVertex >= _spacing) {
+                const Vertex& last = _vertices.back();
+                _vertices.emplace_back(std::pair(segment, segment + 1), point,
+                                       last._cumulativeLength + glm::distance(last._position, point));
                 sinceVertex = 0.0f;
             }
             previous = point;

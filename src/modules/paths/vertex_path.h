@@ -8,12 +8,27 @@
 
 namespace Module::Path {
 
-struct Vertex {
-    std::pair<int, int> AnchorPoint;  ///< The anchors at the ends of its segment.
-    glm::vec3 Position;
-    float CumulativeLength = 0.0f;
-    glm::vec3 Normal;
-    float Time = 0.0f;  ///< Its cumulative length as a fraction of the whole.
+class Vertex {
+public:
+    Vertex(std::pair<int, int> anchorPoints, glm::vec3 position, float cumulativeLength)
+        : _anchorPoints(anchorPoints), _position(position), _cumulativeLength(cumulativeLength) {}
+
+    /// The anchors at the ends of its segment.
+    std::pair<int, int> AnchorPoint() const { return _anchorPoints; }
+    glm::vec3 Position() const { return _position; }
+    float CumulativeLength() const { return _cumulativeLength; }
+    glm::vec3 Normal() const { return _normal; }
+    /// Its cumulative length as a fraction of the whole.
+    float Time() const { return _time; }
+
+private:
+    friend class VertexPath;
+
+    std::pair<int, int> _anchorPoints;
+    glm::vec3 _position;
+    float _cumulativeLength;
+    glm::vec3 _normal{};
+    float _time = 0.0f;
 };
 
 /// A place between two vertices.
@@ -31,7 +46,7 @@ public:
     /// `std::invalid_argument` when there are too few.
     VertexPath(const engine::Refs<engine::Transform>& anchorPoints, std::span<const glm::vec3> points);
 
-    float VertexPathLength() const { return _vertices.back().CumulativeLength; }
+    float VertexPathLength() const { return _length; }
     const std::vector<Vertex>& VertexPoints() const { return _vertices; }
     int NumberOfVertexPoints() const { return static_cast<int>(_vertices.size()); }
 
@@ -47,6 +62,9 @@ private:
     void PlaceVertices(int segments, std::span<const glm::vec3> points);
     float TimeAt(float distance) const { return engine::InverseLerp(0.0f, VertexPathLength(), distance); }
 
+    float _spacing = 0.5f;     ///< Along the curve, between two vertices.
+    float _resolution = 1.0f;  ///< Tenths of samples per unit of a segment's estimated length.
+    float _length = 0.0f;
     std::vector<Vertex> _vertices;
 };
 

@@ -125,7 +125,7 @@ TEST(VertexPath, SpacesItsVerticesEvenlyAcrossSegmentsAndClampsItsQueries) {
         {{0, 0, 0}, {0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0.1f, 0, 3}, {2, 0, 3}, {2.3f, 0, 3}});
     ASSERT_EQ(path.NumberOfVertexPoints(), 11);
     EXPECT_NEAR(path.VertexPathLength(), 5.0f, 0.01f);
-    EXPECT_EQ(path.VertexPoints().back().AnchorPoint, std::pair(1, 2));
+    EXPECT_EQ(path.VertexPoints().back().AnchorPoint(), std::pair(1, 2));
 
     EXPECT_THAT(path.GetPointAtDistance(1.2f), IsAt(0, 0, 1.2f));
     EXPECT_THAT(path.GetPointAtTime(0.85f), IsAt(1.25f, 0, 3));
@@ -137,7 +137,7 @@ TEST(VertexPath, SpacesItsVerticesEvenlyAcrossSegmentsAndClampsItsQueries) {
 
 TEST(VertexPath, OneShorterThanTheSpacingIsAPoint) {
     const VertexPath path = VertexPathThrough({{1, 0, 0}, {1.1f, 0, 0}, {1.2f, 0, 0}, {1.3f, 0, 0}});
-    EXPECT_EQ(path.VertexPoints().at(0).Time, 0.0f);
+    EXPECT_EQ(path.VertexPoints().at(0).Time(), 0.0f);
     EXPECT_THAT(path.GetPointAtDistance(0.2f), IsAt(1, 0, 0));
     EXPECT_EQ(path.GetRotationAtDistance(0.2f), glm::quat());
     EXPECT_EQ(path.GetClosestDistanceAlongPath({5, 0, 0}), 0.0f);

@@ -12,8 +12,11 @@ constexpr float kStep = 0.033f;
 
 void DayNightCycleLighting::StartDayLightTransition(float dayLength) {
     m_DayLength = m_RemainingTimeOfDayNightCycle = dayLength;
-    if (day.IsRunning()) engine::log::Warning("DayLight Transtion already running");
-    day.StartUnlessRunning(*this, RunDay());
+    if (std::exchange(m_IsDayLightTransitionRunning, true)) {
+        engine::log::Warning("DayLight Transtion already running");
+        return;
+    }
+    StartRoutine(RunDay());
 }
 
 void DayNightCycleLighting::DayLightTransitionAsLinearInterpolation(float progression) const {
@@ -29,6 +32,11 @@ void DayNightCycleLighting::OnCreate() {
     if (!Instance) Instance = this;
 }
 
+void DayNightCycleLighting::OnDisable() {
+    // An inactive object's routines have been stopped.
+    if (!Owner().IsActive()) m_IsDayLightTransitionRunning = false;
+}
+
 engine::Routine DayNightCycleLighting::RunDay() {
     const engine::Until nextStep = EveryStep(kStep);
     while (m_RemainingTimeOfDayNightCycle > 0.0f) {
@@ -36,4 +44,5 @@ engine::Routine DayNightCycleLighting::RunDay() {
         m_RemainingTimeOfDayNightCycle -= kStep;
         co_await nextStep;
     }
+    m_IsDayLightTransitionRunning = false;
 }

@@ -23,7 +23,7 @@ public:
 
     /// In game seconds. A day that is running starts over, with a warning.
     void StartDayLightTransition(float dayLength);
-    bool IsDayLightTransitionAlreadyRunning() const { return day.IsRunning(); }
+    bool IsDayLightTransitionAlreadyRunning() const { return m_IsDayLightTransitionRunning; }
 
     /// Sets the light for one point of the day.
     void DayLightTransitionAsLinearInterpolation(float progression) const;
@@ -33,11 +33,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     engine::Routine RunDay();
 
-    SoleRoutine day;
-    float m_DayLength = 0.0f;
     float m_RemainingTimeOfDayNightCycle = 0.0f;
+    bool m_IsDayLightTransitionRunning = false;
+    float m_DayLength = 0.0f;
 };

@@ -1,5 +1,7 @@
 #include "modules/power_ups/power_up_controller.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace {
 
 /// Emptied first, so that the callback may activate its power-up again with new ones.
@@ -19,7 +21,8 @@ void PowerUpController::ActivePowerUp(int index, const Action& onStart, Action o
     entry.IsPreWarningEventTriggered = false;
     const float carriedOver = entry.isStackable && entry.IsActive() ? entry.remainingTimeForPowerUp : 0.0f;
     entry.remainingTimeForPowerUp = carriedOver + entry.durationOfPowerUp;
-    lifeCycle.StartUnlessRunning(*this, RunLifeCycle());
+    if (std::exchange(m_IsPowerUpLifeCycleControllerRunning, true)) return;
+    StartRoutine(RunLifeCycle());
 }
 
 void PowerUpController::ResetPowerUp() {
@@ -38,6 +41,12 @@ engine::Routine PowerUpController::RunLifeCycle() {
         for (std::size_t index = 0; index < powerUp.size(); ++index) CountDown(index);
         co_await nextStep;
     }
+    m_IsPowerUpLifeCycleControllerRunning = false;
+}
+
+void PowerUpController::OnDisable() {
+    // An inactive object's routines have been stopped.
+    if (!Owner().IsActive()) m_IsPowerUpLifeCycleControllerRunning = false;
 }
 
 void PowerUpController::CountDown(std::size_t index) {

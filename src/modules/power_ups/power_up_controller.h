@@ -34,10 +34,13 @@ public:
     /// Ends them all without a callback.
     void ResetPowerUp();
 
+protected:
+    void OnDisable() override;
+
 private:
     bool CheckIndex(int index) const;
     engine::Routine RunLifeCycle();
     void CountDown(std::size_t index);
 
-    SoleRoutine lifeCycle;
+    bool m_IsPowerUpLifeCycleControllerRunning = false;
 };

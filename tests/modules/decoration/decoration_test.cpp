@@ -32,6 +32,13 @@ TEST(DayNightCycle, TakesTheSunThroughOneDayWhichASecondStartBeginsAgain) {
     EXPECT_NEAR(sun.intensity, 0.35f, 0.02f);
     game.Run(2.1f);
     EXPECT_FALSE(day.IsDayLightTransitionAlreadyRunning());
+
+    // Switching the object off ends the day.
+    day.StartDayLightTransition(9);
+    sun.Owner().SetActive(false);
+    game.Step();
+    sun.Owner().SetActive(true);
+    EXPECT_FALSE(day.IsDayLightTransitionAlreadyRunning());
 }
 
 TEST(PlaceOnGround, DropsAndTiltsItsObjectOnlyWhenTheGroundIsWithinReach) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/random.h"
 #include "engine/path/scene_path.h"
 #include "engine/scene/scene_object.h"

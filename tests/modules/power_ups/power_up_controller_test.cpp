@@ -51,6 +51,19 @@ TEST_F(PowerUps, ACallbackMayActivateItsOwnPowerUpAgain) {
     EXPECT_THAT(heard, ElementsAre("end at 10.0"));
 }
 
+TEST_F(PowerUps, CountAgainAfterTheirObjectWasSwitchedOffMidway) {
+    controller.ActivePowerUp(0, {}, {}, Noting("lost"));
+    game.Run(1.0f);
+    controller.Owner().SetActive(false);
+    game.Step();
+    controller.Owner().SetActive(true);
+    game.Step();
+    start = engine::time::Now();
+    controller.ActivePowerUp(0, {}, {}, Noting("end"));
+    game.Run(6.0f);
+    EXPECT_THAT(heard, ElementsAre("end at 5.0"));
+}
+
 TEST_F(PowerUps, AResetOrABadIndexCallsNothing) {
     controller.ActivePowerUp(0, {}, Noting("warning"), Noting("end"));
     EXPECT_TRUE(controller.IsPowerUpActive(0));

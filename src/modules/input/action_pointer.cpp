@@ -45,7 +45,8 @@ void TouchPointToActionPointConverter::OnFirstFrame() {
     reverseScaleFactor = canvasHeight / screen.y;
     canvasCentreDifference = screen * reverseScaleFactor * 0.5f;
 
-    pointer->SetAnchoredPosition({0.0f, canvasHeight * offsetToHeightRatio});
+    scaledExtraOffsetForCuttingEdge = {0.0f, canvasHeight * offsetToHeightRatio};
+    pointer->SetAnchoredPosition(scaledExtraOffsetForCuttingEdge);
     pointer->Owner().SetActive(false);
     *targetMousePos = initialMousePosition * screen;
 }

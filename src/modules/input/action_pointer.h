@@ -46,7 +46,8 @@ private:
     void Follow(float maxSpeed);
 
     engine::Ref<engine::Widget> rectTrans;
-    float reverseScaleFactor = 1.0f;   ///< Canvas units to a pixel.
-    glm::vec2 canvasCentreDifference;  ///< Half the screen, in canvas units.
+    glm::vec2 scaledExtraOffsetForCuttingEdge;  ///< From the finger up to the tip, in canvas units.
+    float reverseScaleFactor = 1.0f;            ///< Canvas units to a pixel.
+    glm::vec2 canvasCentreDifference;           ///< Half the screen, in canvas units.
     float inputTimer = 0.0f;
 };

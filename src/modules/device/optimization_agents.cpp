@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kMarkerRadius = 0.5f;
-constexpr float kMarkerStep = 15.0f;  ///< Degrees.
+constexpr int kMarkerSegments = 24;  ///< Of a marker's circle, 15 degrees each.
 
 void Pin(engine::Transform& object, UnitVector2D position, glm::vec2 factors) {
     const DeviceInfoManager& device = *DeviceInfoManager::Instance;
@@ -25,8 +25,10 @@ void Pin(engine::Transform& object, UnitVector2D position, glm::vec2 factors) {
 void SketchCircle(engine::DebugSketch& sketch, glm::vec3 centre, glm::vec3 axis) {
     const glm::vec3 spoke = glm::vec3(axis.y, axis.z, axis.x) * kMarkerRadius;
     const auto pointAt = [&](float degrees) { return centre + engine::AngleAxis(degrees, axis) * spoke; };
-    for (float degrees = 0.0f; degrees < 360.0f; degrees += kMarkerStep) {
-        sketch.Line(pointAt(degrees), pointAt(degrees + kMarkerStep), engine::colors::kCyan);
+    constexpr float kSegmentDegrees = 360.0f / kMarkerSegments;
+    for (int segment = 0; segment < kMarkerSegments; ++segment) {
+        const float degrees = float(segment) * kSegmentDegrees;
+        sketch.Line(pointAt(degrees), pointAt(degrees + kSegmentDegrees), engine::colors::kCyan);
     }
 }
 

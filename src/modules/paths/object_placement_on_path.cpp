@@ -19,9 +19,9 @@ std::vector<ObjectPlacementOnPath::Placement> ObjectPlacementOnPath::PlaceObject
     const float start = end * engine::Clamp01(_initialOffset);
 
     std::vector<Placement> placements;
-    for (float distance = start; distance < end;
-         distance = start + float(placements.size()) * _distanceDelta) {
-        placements.push_back(PlacementAt(distance));
+    const auto distanceOf = [&](int index) { return start + float(index) * _distanceDelta; };
+    for (int index = 0; distanceOf(index) < end; ++index) {
+        placements.push_back(PlacementAt(distanceOf(index)));
         if (_distanceDelta <= 0.0f) break;
     }
     return placements;

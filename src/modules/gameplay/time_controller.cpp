@@ -44,10 +44,13 @@ void TimeController::RestoreToInitialTimeScale(engine::Listener<> onEnd) {
 void TimeController::SetConfiguretionForTimeBending(bool fromCurrent, float duration, float factor,
                                                     engine::Listener<> onEnd) {
     if (factor == 0.0f) factor = defaultSlowDownFactor;
-    origin = fromCurrent ? Pace::Current() : onGameStart;
-    target = {onGameStart.timeScale * factor, onGameStart.physicsStep * factor};
+    m_TargetedTimeScale = m_InitialTimeScaleOnGameStart * factor;
+    m_TargetedFixedDeltaTime = m_InitialFixedDeltaTimeOnGameStart * factor;
     m_DurationForTimeTransation = duration == 0.0f ? defaultDurationForSlowDown : duration;
-    elapsed = 0.0f;
+    m_CurrentTime = m_TimeWhenTransationStart = engine::time::Now();
+    m_TimeWhenTransationEnd = m_TimeWhenTransationStart + m_DurationForTimeTransation;
+    m_InitialTimeScale = fromCurrent ? engine::time::Scale() : m_InitialTimeScaleOnGameStart;
+    m_InitialFixedDeltaTime = fromCurrent ? engine::time::PhysicsStep() : m_InitialFixedDeltaTimeOnGameStart;
     OnTimeTransationEnd = std::move(onEnd);
     SetEnabled(true);
 }
@@ -59,30 +62,28 @@ float TimeController::GetAbsoluteDeltaTime() const {
 
 void TimeController::OnCreate() {
     BecomeLastingInstance(Instance, *this);
-    origin = target = onGameStart = Pace::Current();
-    m_AbsoluteTimeScale = onGameStart.timeScale;
+    m_AbsoluteTimeScale = m_InitialTimeScaleOnGameStart = engine::time::Scale();
+    m_InitialFixedDeltaTimeOnGameStart = engine::time::PhysicsStep();
     SetEnabled(false);
 }
 
 void TimeController::OnFrame() {
-    elapsed += engine::time::UnscaledDelta();
-    if (elapsed < m_DurationForTimeTransation) {
-        const float weight = progressiveCurveForTimeBending.At(elapsed / m_DurationForTimeTransation);
-        Apply({engine::Lerp(origin.timeScale, target.timeScale, weight),
-               engine::Lerp(origin.physicsStep, target.physicsStep, weight)});
+    // The unscaled frame is the game frame over the time scale, and stays defined when time is stopped.
+    m_CurrentTime += engine::time::UnscaledDelta();
+    if (m_CurrentTime < m_TimeWhenTransationEnd) {
+        const float progress = (m_CurrentTime - m_TimeWhenTransationStart) / m_DurationForTimeTransation;
+        const float weight = progressiveCurveForTimeBending.At(progress);
+        Apply(engine::Lerp(m_InitialTimeScale, m_TargetedTimeScale, weight),
+              engine::Lerp(m_InitialFixedDeltaTime, m_TargetedFixedDeltaTime, weight));
         return;
     }
-    Apply(target);
+    Apply(m_TargetedTimeScale, m_TargetedFixedDeltaTime);
     SetEnabled(false);
     std::exchange(OnTimeTransationEnd, {})();
 }
 
-TimeController::Pace TimeController::Pace::Current() {
-    return {engine::time::Scale(), engine::time::PhysicsStep()};
-}
-
-void TimeController::Apply(Pace pace) {
-    m_AbsoluteTimeScale = pace.timeScale;
-    engine::time::SetScale(pace.timeScale);
-    engine::time::SetPhysicsStep(pace.physicsStep);
+void TimeController::Apply(float timeScale, float physicsStep) {
+    m_AbsoluteTimeScale = timeScale;
+    engine::time::SetScale(timeScale);
+    engine::time::SetPhysicsStep(physicsStep);
 }

@@ -45,20 +45,19 @@ protected:
     void OnFrame() override;
 
 private:
-    struct Pace {
-        float timeScale = 1.0f;
-        float physicsStep = 0.02f;
-
-        static Pace Current();
-    };
-
-    void Apply(Pace pace);
+    void Apply(float timeScale, float physicsStep);
 
     float m_AbsoluteTimeScale = 1.0f;
-    Pace onGameStart;
-    Pace origin;
-    Pace target;
-    float elapsed = 0.0f;
+    float m_InitialTimeScaleOnGameStart = 1.0f;
+    float m_InitialFixedDeltaTimeOnGameStart = 0.02f;  ///< Seconds.
+    float m_InitialTimeScale = 0.0f;
+    float m_InitialFixedDeltaTime = 0.0f;
+    float m_TargetedTimeScale = 0.0f;
+    float m_TargetedFixedDeltaTime = 0.0f;
+    /// The transition's clock: it starts at the game time of the set-up and runs in real seconds.
+    float m_CurrentTime = 0.0f;
+    float m_TimeWhenTransationStart = 0.0f;
+    float m_TimeWhenTransationEnd = 0.0f;
     float m_DurationForTimeTransation = 0.0f;
     engine::Curve progressiveCurveForTimeBending = engine::Curve::Linear();
     engine::Listener<> OnTimeTransationEnd;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/core/time.h"
 
@@ -31,6 +32,11 @@ int StepsIn(float duration, float step) {
     constexpr double kMostSteps = 1e9;
     if (!(duration > 0.0f) || !(step > 0.0f)) return 0;
     return int(std::min(std::ceil(double{duration} / double{step}), kMostSteps));
+}
+
+float FrameShare::Take(float frameSeconds) {
+    const std::int64_t frame = engine::time::FrameCount();
+    return std::exchange(lastFrame, frame) == frame ? 0.0f : frameSeconds;
 }
 
 void SoleRoutine::StartUnlessRunning(engine::Component& owner, engine::Routine routine) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/component.h"
 
 /// The step of routines that are meant to run about 60 times a second.
@@ -17,6 +19,16 @@ engine::Until EveryRealStep(float step);
 /// How many steps it takes to cover `duration`, the last one perhaps short: none for a duration that is not
 /// positive, and at most a billion.
 int StepsIn(float duration, float step);
+
+/// Hands a frame's length to the first step of the frame only. A routine whose steps move things by the
+/// frame's length thus moves them once in a frame that holds two steps.
+class FrameShare {
+public:
+    float Take(float frameSeconds);
+
+private:
+    std::int64_t lastFrame = 0;
+};
 
 /// A place for one routine at a time.
 class SoleRoutine {

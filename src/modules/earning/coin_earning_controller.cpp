@@ -2,7 +2,6 @@
 
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
-#include "foundation/scheduling/stepped_routines.h"
 #include "modules/gameplay/game_manager.h"
 #include "modules/gameplay/time_controller.h"
 #include "modules/template_pools/pre_loaded_template.h"
@@ -20,21 +19,26 @@ glm::vec3 RandomSpin() {
 }  // namespace
 
 void CoinEarningController::PreProcess(double t_CoinEarnStateForLevel, float t_UpgradeProgressionOfCoinEarn) {
+    m_TimeManagerReference = TimeController::Instance;
+    m_CoinEarnStateForLevel = t_CoinEarnStateForLevel;
     m_BufferTimeForCoinEarn =
         kLongestBufferTime - kBufferTimeSavedByUpgrades * t_UpgradeProgressionOfCoinEarn;
-    if (BeginLevel(t_CoinEarnStateForLevel)) m_IsCoinEarnAllow = true;
+    if (!std::exchange(m_IsCoinEarnControllerRunning, true)) {
+        m_NumberOfCoinEarnedOnThisLevel = 0.0;
+        m_IsCoinEarnAllow = true;
+    }
     EnsureCoinsMove();
 }
 
 void CoinEarningController::PostProcess() {
-    levelIsRunning = false;
+    m_IsCoinEarnControllerRunning = false;
     CreditStack();
 }
 
 void CoinEarningController::AddCoinToUser(bool t_ByPassCoinSpawningRule, glm::vec3 t_CoinSpawnPosition,
                                           glm::vec3 t_InitialPositionDisplacement,
                                           glm::vec3 t_InitialDirection, double t_Multiplier) {
-    const double amount = WorthOfHit(t_Multiplier);
+    const double amount = WorthOfHit(m_CoinEarnStateForLevel, t_Multiplier);
     if (isMoveTowardsHUD) {
         m_NumberOfCoinStackedToUpdateInUI += amount;
     } else {
@@ -44,7 +48,7 @@ void CoinEarningController::AddCoinToUser(bool t_ByPassCoinSpawningRule, glm::ve
         ShowCoin(t_CoinSpawnPosition, t_InitialPositionDisplacement, t_InitialDirection);
     }
     // After the level, no later coin will come to carry it.
-    if (!levelIsRunning) CreditStack();
+    if (!m_IsCoinEarnControllerRunning) CreditStack();
 }
 
 void CoinEarningController::AddMultipleCoinToUser(int t_NumberOfCoin, glm::vec3 t_CoinSpawnPosition,
@@ -52,15 +56,16 @@ void CoinEarningController::AddMultipleCoinToUser(int t_NumberOfCoin, glm::vec3 
                                                   glm::vec3 t_InitialDirection, double t_Multiplier,
                                                   float t_DelayBetweenCoins) {
     StartRoutine(RunBurst({t_NumberOfCoin, t_CoinSpawnPosition, t_InitialPositionDisplacement,
-                           t_InitialDirection, t_Multiplier},
+                           t_InitialDirection, t_Multiplier, true},
                           t_DelayBetweenCoins));
 }
 
 engine::Routine CoinEarningController::RunBurst(MultipleCoinAddController burst, float delay) {
+    const engine::Until nextCoin = EveryRealStep(delay);
     for (; burst.m_NumberOfCoin > 0; --burst.m_NumberOfCoin) {
-        AddCoinToUser(true, burst.m_CoinSpawnPosition, burst.m_InitialPositionDisplacement,
-                      burst.m_InitialDirection, burst.m_Multiplier);
-        co_await engine::RealSeconds(delay);
+        AddCoinToUser(burst.m_ByPassCoinSpawningRule, burst.m_CoinSpawnPosition,
+                      burst.m_InitialPositionDisplacement, burst.m_InitialDirection, burst.m_Multiplier);
+        co_await nextCoin;
     }
 }
 
@@ -75,9 +80,9 @@ void CoinEarningController::ShowCoin(glm::vec3 position, glm::vec3 displacement,
                               ? jumpEnd + animationPosition - coinHUDTransformReference->Position()
                               : animationPosition;
     const bool skipsJump = glm::length(animationPosition) < engine::kTinyLength;
-    m_ListOfCoinInfo.push_back(
-        {{object->GetTransform(), jumpEnd, glm::length(displacement), glm::length(way), skipsJump},
-         std::exchange(m_NumberOfCoinStackedToUpdateInUI, 0.0)});
+    m_ListOfCoinInfo.push_back({{jumpEnd, glm::length(displacement), glm::length(way), skipsJump},
+                                object->GetTransform(),
+                                std::exchange(m_NumberOfCoinStackedToUpdateInUI, 0.0)});
     m_IsCoinEarnAllow = false;
     m_CurrentBufferTimeForCoinEarn = m_BufferTimeForCoinEarn;
     EnsureCoinsMove();
@@ -89,11 +94,13 @@ void CoinEarningController::EnsureCoinsMove() {
 
 engine::Routine CoinEarningController::MoveCoins() {
     const glm::vec3 spin = RandomSpin();
-    while (levelIsRunning || !m_ListOfCoinInfo.empty()) {
-        co_await engine::RealSeconds(kFineStep);
+    const engine::Until nextTick = EveryRealStep(kFineStep);
+    while (m_IsCoinEarnControllerRunning || !m_ListOfCoinInfo.empty()) {
+        co_await nextTick;
         CountDownBuffer();
+        const float seconds = frameShare.Take(m_TimeManagerReference->GetAbsoluteDeltaTime());
         for (CoinInfo& coin : std::exchange(m_ListOfCoinInfo, {})) {
-            if (coin.transform && Move(coin, spin)) {
+            if (coin.coinContainerTransformReference && Move(coin, spin, seconds)) {
                 m_ListOfCoinInfo.push_back(coin);
             } else {
                 Land(coin);
@@ -110,29 +117,27 @@ void CoinEarningController::CountDownBuffer() {
     }
 }
 
-bool CoinEarningController::Move(CoinInfo& coin, glm::vec3 spin) const {
-    const float seconds = TimeController::Instance->GetAbsoluteDeltaTime();
-    coin.transform->Rotate(spin * coinRotationSpeed);
+bool CoinEarningController::Move(CoinInfo& coin, glm::vec3 spin, float seconds) const {
+    engine::Transform& object = *coin.coinContainerTransformReference;
+    object.Rotate(spin * coinRotationSpeed);
     if (!coin.isInitialDisplacementComplete) {
-        if (const auto progress = coin.Jump(coinMovementSpeed, seconds)) {
-            coin.transform->SetLocalScale(curveForCoinScalingTowardsAnimationPoint.At(*progress) * *progress);
-        }
+        if (const auto progress = coin.Jump(object, coinMovementSpeed, seconds))
+            object.SetLocalScale(curveForCoinScalingTowardsAnimationPoint.At(*progress) * *progress);
         return true;
     }
 
     const glm::vec3 target = isMoveTowardsHUD ? coinHUDTransformReference->Position()
                                               : coin.initialPositionOfDisplacement + animationPosition;
-    const auto progress = coin.FlyTo(target, coinMovementSpeed, seconds);
-    if (progress) {
-        coin.transform->SetLocalScale(
-            engine::Lerp(1.0f, curveForCoinScalingTowardsEndPoint.At(*progress), *progress));
-    }
+    const auto progress = coin.FlyTo(object, target, coinMovementSpeed, seconds);
+    if (progress)
+        object.SetLocalScale(engine::Lerp(1.0f, curveForCoinScalingTowardsEndPoint.At(*progress), *progress));
     return progress.has_value();
 }
 
 void CoinEarningController::Land(const CoinInfo& coin) {
     Credit(coin.amountOfCoinToBeAdded);
-    if (coin.transform) coinContainer->PushPreloadedTemplate(coin.transform->Owner(), true);
+    if (coin.coinContainerTransformReference)
+        coinContainer->PushPreloadedTemplate(coin.coinContainerTransformReference->Owner(), true);
 }
 
 void CoinEarningController::CreditStack() {
@@ -141,6 +146,6 @@ void CoinEarningController::CreditStack() {
 
 void CoinEarningController::Credit(double amount) {
     if (amount == 0.0) return;
-    earnedOnThisLevel += amount;
+    m_NumberOfCoinEarnedOnThisLevel += amount;
     gameplay::GameManager::Instance->UpdateInGameCurrencyAnimated(amount);
 }

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "foundation/scheduling/stepped_routines.h"
 #include "modules/earning/earning_controller.h"
 
 class PreLoadedTemplate;
+class TimeController;
 
 /// Credits each hit to `gameplay::GameManager` and shows it as a spinning coin. The coins keep their pace
 /// however the `TimeController`, which must exist, bends time.
@@ -38,13 +40,14 @@ public:
                                glm::vec3 t_InitialPositionDisplacement, glm::vec3 t_InitialDirection,
                                double t_Multiplier, float t_DelayBetweenCoins);
 
-    double GetNumberOfCoinEarnedInThisLevel() const { return earnedOnThisLevel; }
+    double GetNumberOfCoinEarnedInThisLevel() const { return m_NumberOfCoinEarnedOnThisLevel; }
 
 protected:
     void OnCreate() override { Instance = this; }
 
 private:
     struct CoinInfo : Flight {
+        engine::Ref<engine::Transform> coinContainerTransformReference;
         double amountOfCoinToBeAdded = 0.0;
     };
 
@@ -54,6 +57,7 @@ private:
         glm::vec3 m_InitialPositionDisplacement;
         glm::vec3 m_InitialDirection;
         double m_Multiplier;
+        bool m_ByPassCoinSpawningRule = true;
     };
 
     engine::Routine RunBurst(MultipleCoinAddController burst, float delay);
@@ -62,15 +66,20 @@ private:
     engine::Routine MoveCoins();
     void CountDownBuffer();
     /// Returns whether the coin is still in the air.
-    bool Move(CoinInfo& coin, glm::vec3 spin) const;
+    bool Move(CoinInfo& coin, glm::vec3 spin, float seconds) const;
     void Land(const CoinInfo& coin);
     void CreditStack();
     void Credit(double amount);
 
+    engine::Ref<TimeController> m_TimeManagerReference;
+    bool m_IsCoinEarnControllerRunning = false;
     bool m_IsCoinEarnAllow = false;
-    float m_BufferTimeForCoinEarn = 0.0f;
-    float m_CurrentBufferTimeForCoinEarn = 0.0f;
+    float m_BufferTimeForCoinEarn = 0.0f;         ///< Seconds.
+    float m_CurrentBufferTimeForCoinEarn = 0.0f;  ///< Seconds.
+    double m_NumberOfCoinEarnedOnThisLevel = 0.0;
     double m_NumberOfCoinStackedToUpdateInUI = 0.0;  ///< Earned since the last coin was shown.
+    double m_CoinEarnStateForLevel = 0.0;            ///< What a hit is worth before its multiplier.
     std::vector<CoinInfo> m_ListOfCoinInfo;
     engine::RoutineHandle moving;
+    FrameShare frameShare;
 };

@@ -18,34 +18,27 @@ float Approach(engine::Transform& object, glm::vec3 goal, float step) {
 
 }  // namespace
 
-std::optional<float> EarningController::Flight::Jump(float speed, float seconds) {
-    const float left = Approach(*transform, initialPositionOfDisplacement, speed * seconds);
+std::optional<float> EarningController::Flight::Jump(engine::Transform& object, float speed, float seconds) {
+    const float left = Approach(object, initialPositionOfDisplacement, speed * seconds);
     if (left > speed * kArrivalTime) return engine::InverseLerp(initialDistanceFromDisplacement, 0.0f, left);
 
-    transform->SetPosition(initialPositionOfDisplacement);
-    transform->SetLocalScale(1.0f);
+    object.SetPosition(initialPositionOfDisplacement);
+    object.SetLocalScale(1.0f);
     isInitialDisplacementComplete = true;
     return std::nullopt;
 }
 
-std::optional<float> EarningController::Flight::FlyTo(glm::vec3 target, float jumpSpeed,
-                                                      float seconds) const {
-    const float left = Approach(*transform, target, jumpSpeed * kFlightSpeedFactor * seconds);
+std::optional<float> EarningController::Flight::FlyTo(engine::Transform& object, glm::vec3 target,
+                                                      float jumpSpeed, float seconds) const {
+    const float left = Approach(object, target, jumpSpeed * kFlightSpeedFactor * seconds);
     if (left > jumpSpeed * kArrivalTime)
         return engine::InverseLerp(initialDistanceFromDisplacementToTarget, 0.0f, left);
 
-    transform->SetPosition(target);
+    object.SetPosition(target);
     return std::nullopt;
 }
 
-bool EarningController::BeginLevel(double amountPerHit) {
-    earnStateForLevel = amountPerHit;
-    if (std::exchange(levelIsRunning, true)) return false;
-    earnedOnThisLevel = 0.0;
-    return true;
-}
-
-double EarningController::WorthOfHit(double multiplier) const {
+double EarningController::WorthOfHit(double amountPerHit, double multiplier) const {
     const engine::Ref<EarningBoost>& boost = globalMonetizationStateControllerReference;
-    return earnStateForLevel * multiplier * (boost && boost->IsCoinEarnBoostEnabled() ? kBoostFactor : 1.0);
+    return amountPerHit * multiplier * (boost && boost->IsCoinEarnBoostEnabled() ? kBoostFactor : 1.0);
 }

@@ -13,17 +13,16 @@ public:
     virtual bool IsCoinEarnBoostEnabled() const = 0;
 };
 
-/// What earning coins and earning points share: a level in which each hit is worth an amount, shown by an
-/// object that jumps out of the hit and then flies, twice as fast, to a target.
+/// What earning coins and earning points share: each hit is worth an amount, shown by an object that jumps
+/// out of the hit and then flies, twice as fast, to a target.
 class EarningController : public engine::Component {
 public:
     glm::vec3 animationPosition;  ///< From the end of the jump to the end of the flight.
     engine::Ref<EarningBoost> globalMonetizationStateControllerReference;  ///< Optional.
 
 protected:
-    /// One object on its way.
+    /// The way of one object.
     struct Flight {
-        engine::Ref<engine::Transform> transform;
         glm::vec3 initialPositionOfDisplacement;  ///< Where the jump ends.
         float initialDistanceFromDisplacement = 0.0f;
         float initialDistanceFromDisplacementToTarget = 0.0f;
@@ -31,17 +30,10 @@ protected:
 
         /// Both move the object for one tick. They return the share of that stretch that lies behind it, or
         /// nothing once it has arrived.
-        std::optional<float> Jump(float speed, float seconds);
-        std::optional<float> FlyTo(glm::vec3 target, float jumpSpeed, float seconds) const;
+        std::optional<float> Jump(engine::Transform& object, float speed, float seconds);
+        std::optional<float> FlyTo(engine::Transform& object, glm::vec3 target, float jumpSpeed,
+                                   float seconds) const;
     };
 
-    /// Returns false if the level was running already; then only the amount per hit changes.
-    bool BeginLevel(double amountPerHit);
-    double WorthOfHit(double multiplier) const;
-
-    bool levelIsRunning = false;
-    double earnedOnThisLevel = 0.0;
-
-private:
-    double earnStateForLevel = 0.0;
+    double WorthOfHit(double amountPerHit, double multiplier) const;
 };

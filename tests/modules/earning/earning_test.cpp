@@ -57,7 +57,7 @@ TEST_F(Earning, QuickHitsRideOnTheNextCoinOrAreCreditedAtTheEnd) {
     game.Run(0.05f);
     Hit();
     EXPECT_EQ(CoinsInTheAir(), 1);
-    game.Run(0.3f);
+    game.Run(0.15f);
     Hit();
     Hit();
     EXPECT_EQ(CoinsInTheAir(), 2);
@@ -83,6 +83,25 @@ TEST_F(Earning, CoinsInTheAirSurviveTheChangeOfLevelAndKeepTheirRealPace) {
     game.Step(2);
     EXPECT_NEAR(framesInTheAir(true), usual, 2);
     EXPECT_EQ(Earned(), 5.0);
+}
+
+TEST_F(Earning, CoinsAndLabelsArriveOnTimeAtSixtyFrames) {
+    coins->isMoveTowardsHUD = false;
+    coins->AddCoinToUser(false, {}, engine::kRight * 5.0f, {}, 1.0);  // 0.475 s of jump, 0.0375 s of flight
+    points->AddPointToUser({}, engine::kRight * 3.0f, 1.0);           // 0.975 s of jump, 0.32 s of flight
+    const auto labelsInTheAir = [this] {
+        return std::ranges::count_if(
+            points->transformRefereneOfWorldSpaceCanvas->Owner().GetAllInChildren<engine::Label>(),
+            [](const auto& label) { return label->Owner().IsActive(); });
+    };
+    game.Run(0.45f);
+    EXPECT_EQ(CoinsInTheAir(), 1);
+    game.Run(0.15f);
+    EXPECT_EQ(CoinsInTheAir(), 0);
+    game.Run(0.6f);
+    EXPECT_EQ(labelsInTheAir(), 1);
+    game.Run(0.2f);
+    EXPECT_EQ(labelsInTheAir(), 0);
 }
 
 TEST_F(Earning, ABurstShowsEveryCoinEvenPastTheEndOfTheLevel) {

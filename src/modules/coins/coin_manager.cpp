@@ -28,19 +28,18 @@ void CoinManager::PreProcess() {
 }
 
 void CoinManager::RestoreToDefault(bool t_IsSuccessfullyEnded) {
+    m_IsSuccessfullyEnded = t_IsSuccessfullyEnded;
     DisableMagnetAsPowerUp();
     ending.Stop();
-    if (t_IsSuccessfullyEnded) {
+    if (m_IsSuccessfullyEnded) {
         ending = StartRoutine(PullInTheRest());
-        return;
+    } else {
+        RemoveTheRest();
     }
-    for (const OreData& ore : std::exchange(m_ActiveCoinInMap, {})) {
-        if (ore.transformReference) engine::Destroy(ore.transformReference->Owner());
-    }
-    StopCoinMovementController();
 }
 
 void CoinManager::StartCoinMovementController() {
+    m_IsCoinMovementControllerRunning = true;
     if (!coinMovement.IsRunning()) coinMovement = StartRoutine(MoveWorldCoins());
 }
 
@@ -81,8 +80,9 @@ void CoinManager::ReadGameSpeed() {
 }
 
 engine::Routine CoinManager::MoveWorldCoins() {
-    while (true) {
+    while (m_IsCoinMovementControllerRunning) {
         co_await engine::EndOfFrame();
+        if (!m_IsCoinMovementControllerRunning) break;
         for (OreData& ore : std::exchange(m_ActiveCoinInMap, {})) {
             if (ore.transformReference && Move(ore)) m_ActiveCoinInMap.push_back(ore);
         }
@@ -107,9 +107,10 @@ bool CoinManager::Move(OreData& ore) const {
     return !missed;
 }
 
-float CoinManager::SpeedOf(const OreData& ore) const {
+float CoinManager::SpeedOf(OreData& ore) const {
     const float rampLeft = ore.timeToReachedMaxVelocity - engine::time::Now();
-    const float ramp = rampLeft > 0.0f ? 1.0f - rampLeft / m_TimeToReachMaxVelocity : 1.0f;
+    if (rampLeft <= 0.0f) ore.hasReachedMaxSpeed = true;
+    const float ramp = ore.hasReachedMaxSpeed ? 1.0f : 1.0f - rampLeft / m_TimeToReachMaxVelocity;
     const float boost = ore.hasMagnetizedByPlayer ? coinSpeedBoostOnMagnetized : 1.0f;
     return coinFallingSpeed * ramp * boost * m_CurrentGameSpeed;
 }
@@ -160,5 +161,12 @@ engine::Routine CoinManager::PullInTheRest() {
     EnablePlayerMagnetPulling();
     while (!m_ActiveCoinInMap.empty()) co_await engine::NextFrame();
     DisablePlayerMagnetPulling();
+    StopCoinMovementController();
+}
+
+void CoinManager::RemoveTheRest() {
+    for (const OreData& ore : std::exchange(m_ActiveCoinInMap, {})) {
+        if (ore.transformReference) engine::Destroy(ore.transformReference->Owner());
+    }
     StopCoinMovementController();
 }

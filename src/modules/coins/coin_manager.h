@@ -41,7 +41,8 @@ public:
     /// Ends a level: after a success the coins that are left are pulled in, after a failure removed.
     void RestoreToDefault(bool t_IsSuccessfullyEnded);
     void StartCoinMovementController();
-    void StopCoinMovementController() { coinMovement.Stop(); }
+    /// The world coins stand still from the end of this frame.
+    void StopCoinMovementController() { m_IsCoinMovementControllerRunning = false; }
 
     void AddOre(engine::Transform& coin, engine::Ref<engine::TrailRenderer> trail);
 
@@ -65,7 +66,8 @@ private:
         glm::vec2 destination;
         engine::Ref<engine::Transform> transformReference;
         engine::Ref<engine::TrailRenderer> trailRendererReference;
-        float timeToReachedMaxVelocity = 0.0f;
+        float timeToReachedMaxVelocity = 0.0f;  ///< Game time.
+        bool hasReachedMaxSpeed = false;
         bool hasMagnetizedByPlayer = false;
     };
 
@@ -73,7 +75,7 @@ private:
     engine::Routine MoveWorldCoins();
     /// Returns whether the coin is still in play.
     bool Move(OreData& ore) const;
-    float SpeedOf(const OreData& ore) const;
+    float SpeedOf(OreData& ore) const;
 
     engine::Color DrawDefaultColor() const;
     engine::Routine PayPackets();
@@ -81,14 +83,17 @@ private:
 
     engine::Routine RunMagnet();
     engine::Routine PullInTheRest();
+    void RemoveTheRest();
 
     std::vector<OreData> m_ActiveCoinInMap;
     CoinPackets m_CoinData;
     engine::Ref<engine::Transform> m_CoinSpawnPoint;
     float m_CurrentGameSpeed = 1.0f;
     float m_TimeToReachMaxVelocity = 0.0f;
-    float m_MagnetPowerUpDuration = 0.0f;
+    float m_MagnetPowerUpDuration = 0.0f;  ///< Game seconds.
     bool m_IsPlayerUsingMagnet = false;
+    bool m_IsCoinMovementControllerRunning = false;
+    bool m_IsSuccessfullyEnded = false;
     engine::RoutineHandle coinMovement;
     engine::RoutineHandle paying;
     engine::RoutineHandle magnet;

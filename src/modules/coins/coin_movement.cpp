@@ -26,6 +26,7 @@ void CoinMovement::StartCoinMovement(engine::Ref<engine::Transform> t_CoinInfoPa
                                      engine::Ref<engine::Transform> t_CoinParentInHeirarchy,
                                      glm::vec2 t_SpawnPosition, engine::Color t_CoinColor, int t_CoinValue,
                                      bool) {
+    m_CoinParentInHeirarchy = t_CoinParentInHeirarchy;
     m_CoinInfoParent = t_CoinInfoParent;
     m_CoinInfoTemplate = std::move(t_CoinInfoTemplate);
     m_SpawnPosition = t_SpawnPosition;
@@ -34,7 +35,6 @@ void CoinMovement::StartCoinMovement(engine::Ref<engine::Transform> t_CoinInfoPa
     if (coinSparkeTrailReference) coinSparkeTrailReference->startColor = t_CoinColor;
     if (coinCircleReference) coinCircleReference->color = t_CoinColor;
 
-    GetTransform().SetParent(t_CoinParentInHeirarchy);
     flight.Stop();
     flight = StartRoutine(Fly());
 }
@@ -46,6 +46,7 @@ void CoinMovement::OnFirstFrame() {
 engine::Routine CoinMovement::Fly() {
     const auto age = [start = engine::time::Now()] { return engine::time::Now() - start; };
     engine::Transform& coin = GetTransform();
+    coin.SetParent(m_CoinParentInHeirarchy);
 
     while (age() < kArrived) {
         coin.SetPosition({engine::Lerp(glm::vec2(coin.Position()), m_SpawnPosition, age() / kArrived), 0.0f});

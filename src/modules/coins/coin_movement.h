@@ -33,6 +33,7 @@ private:
     engine::Widget& ShowLabel() const;
 
     glm::vec2 m_InitialScale{1.0f};
+    engine::Ref<engine::Transform> m_CoinParentInHeirarchy;
     glm::vec2 m_SpawnPosition;
     int m_CoinValue = 0;
     engine::Color m_CoinColor;

@@ -10,7 +10,7 @@ void CoinPackets::Add(std::int64_t amount, engine::Color color, std::span<const 
     const auto fitting =
         std::ranges::find_if(denominations, [amount](int value) { return amount % value == 0; });
     const int value = fitting == denominations.end() ? 1 : *fitting;
-    packets.push_back({{value, color}, amount / value, 1.0f / float(amount), engine::time::Now()});
+    packets.push_back({amount / value, value, color, 1.0f / float(amount), engine::time::Now()});
 }
 
 std::optional<CoinPackets::Coin> CoinPackets::TakeTurn() {
@@ -24,7 +24,7 @@ std::optional<CoinPackets::Coin> CoinPackets::TakeTurn() {
         packet.timeForNextCoinSpawn = engine::time::Now() + packet.coinSpawnDelay;
     }
     if (packet.numberOfCoinToBeSpawned > 0) packets.push_back(packet);
-    return due ? std::optional(packet.coin) : std::nullopt;
+    return due ? std::optional(Coin{packet.coinValue, packet.coinColor}) : std::nullopt;
 }
 
 glm::vec2 ScatterAround(glm::vec2 centre, float reach) {

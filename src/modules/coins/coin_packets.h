@@ -28,10 +28,11 @@ public:
 
 private:
     struct CoinData {
-        Coin coin;
         std::int64_t numberOfCoinToBeSpawned;
-        float coinSpawnDelay;
-        float timeForNextCoinSpawn;
+        int coinValue;
+        engine::Color coinColor;
+        float coinSpawnDelay;        ///< Game seconds.
+        float timeForNextCoinSpawn;  ///< Game time.
     };
 
     std::deque<CoinData> packets;

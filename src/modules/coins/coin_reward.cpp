@@ -27,13 +27,7 @@ const CoinAttribute& CoinOf(const engine::ObjectTemplate& coin) {
 
 void CoinReward::AwardCoin(int t_CurrentLevel, std::int64_t t_CoinAmount,
                            engine::Listener<> t_OnRewardGivenComplete) {
-    Award award{t_CurrentLevel, t_CoinAmount, std::move(t_OnRewardGivenComplete)};
-    for (const OnDemandTemplate::Item& item : m_CoinListReference->items) {
-        const bool usable =
-            item.requiredLevel <= t_CurrentLevel && CoinOf(item.obstacleTemplate).coinToBeAwarded > 0;
-        if (usable) award.candidates.push_back(item.obstacleTemplate);
-    }
-    awards.push_back(std::move(award));
+    waitingAwards.push_back({t_CurrentLevel, t_CoinAmount, std::move(t_OnRewardGivenComplete)});
     if (!awarding.IsRunning()) awarding = StartRoutine(GiveAwards());
 }
 
@@ -48,39 +42,60 @@ void CoinReward::OnCreate() {
 }
 
 engine::Routine CoinReward::GiveAwards() {
-    while (!awards.empty()) {
-        co_await engine::NextFrame();
-        GiveInstalment(awards.front());
-        if (awards.front().remaining > 0) continue;
-
-        const engine::Listener<> onComplete = awards.front().onComplete;
-        awards.pop_front();
-        engine::log::Guard("Reward callback", onComplete);
+    while (!waitingAwards.empty()) {
+        AwardRequest request = std::move(waitingAwards.front());
+        waitingAwards.pop_front();
+        Begin(request);
+        OnDemandTemplate::Templates candidates = CandidatesFor(request.level);
+        std::int64_t remaining = m_AwardedCoinAmount;
+        do {
+            co_await engine::NextFrame();
+            GiveInstalment(candidates, request.level, remaining);
+        } while (remaining > 0);
+        Finish();
     }
 }
 
-void CoinReward::GiveInstalment(Award& award) {
-    const auto isTooLarge = [&award](const engine::ObjectTemplate& coin) {
-        return CoinOf(coin).coinToBeAwarded > award.remaining;
+void CoinReward::Begin(AwardRequest& request) {
+    m_AwardedCoinAmount = request.amount;
+    m_OnRewardGivenComplete = std::move(request.onComplete);
+}
+
+OnDemandTemplate::Templates CoinReward::CandidatesFor(int level) const {
+    OnDemandTemplate::Templates candidates;
+    for (const OnDemandTemplate::Item& item : m_CoinListReference->items) {
+        const bool usable = item.requiredLevel <= level && CoinOf(item.obstacleTemplate).coinToBeAwarded > 0;
+        if (usable) candidates.push_back(item.obstacleTemplate);
+    }
+    return candidates;
+}
+
+void CoinReward::GiveInstalment(OnDemandTemplate::Templates& candidates, int level, std::int64_t& remaining) {
+    const auto isTooLarge = [&remaining](const engine::ObjectTemplate& coin) {
+        return CoinOf(coin).coinToBeAwarded > remaining;
     };
-    if (!m_CoinListReference->CanDraw(award.candidates, award.level)) {
-        Give(award, award.remaining, engine::colors::kWhite);
+    if (!m_CoinListReference->CanDraw(candidates, level)) {
+        Give(remaining, remaining, engine::colors::kWhite);
         return;
     }
-    for (int left = DrawsPerFrame(award.level); left > 0; --left) {
-        const engine::ObjectTemplate coin = m_CoinListReference->GetObject(award.candidates, award.level);
+    for (int left = DrawsPerFrame(level); left > 0; --left) {
+        const engine::ObjectTemplate coin = m_CoinListReference->GetObject(candidates, level);
         if (!coin) {
             engine::log::Info("###Found Null Coin To Reward");
         } else if (!isTooLarge(coin)) {
-            Give(award, CoinOf(coin).coinToBeAwarded, CoinOf(coin).particleColor);
+            Give(remaining, CoinOf(coin).coinToBeAwarded, CoinOf(coin).particleColor);
         }
     }
-    std::erase_if(award.candidates, isTooLarge);
+    std::erase_if(candidates, isTooLarge);
 }
 
-void CoinReward::Give(Award& award, std::int64_t amount, engine::Color color) {
-    award.remaining -= amount;
+void CoinReward::Give(std::int64_t& remaining, std::int64_t amount, engine::Color color) {
+    remaining -= amount;
     AddCoinToUser(amount, color);
+}
+
+void CoinReward::Finish() {
+    engine::log::Guard("Reward callback", std::exchange(m_OnRewardGivenComplete, {}));
 }
 
 engine::Routine CoinReward::PayPackets() {

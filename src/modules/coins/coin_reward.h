@@ -29,22 +29,26 @@ protected:
     void OnCreate() override;
 
 private:
-    struct Award {
+    struct AwardRequest {
         int level;
-        std::int64_t remaining;
+        std::int64_t amount;
         engine::Listener<> onComplete;
-        OnDemandTemplate::Templates candidates;
     };
 
     engine::Routine GiveAwards();
-    void GiveInstalment(Award& award);
-    void Give(Award& award, std::int64_t amount, engine::Color color);
+    void Begin(AwardRequest& request);
+    OnDemandTemplate::Templates CandidatesFor(int level) const;
+    void GiveInstalment(OnDemandTemplate::Templates& candidates, int level, std::int64_t& remaining);
+    void Give(std::int64_t& remaining, std::int64_t amount, engine::Color color);
+    void Finish();
     engine::Routine PayPackets();
     void Launch(CoinPackets::Coin coin) const;
 
     engine::Ref<OnDemandTemplate> m_CoinListReference;
-    std::deque<Award> awards;  ///< The first is being given.
     CoinPackets m_CoinData;
+    engine::Listener<> m_OnRewardGivenComplete;
+    std::int64_t m_AwardedCoinAmount = 0;  ///< The amount of the award in progress.
+    std::deque<AwardRequest> waitingAwards;
     engine::RoutineHandle awarding;
     engine::RoutineHandle paying;
 };

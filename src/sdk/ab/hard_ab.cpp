@@ -5,10 +5,15 @@
 namespace VantorSDK {
 
 HardAB::HardAB(ABtype type, std::string key, bool isVolatile)
-    : type(type), key(key), data(engine::Format("AB_KEY_{0}", key), ""), isVolatile(isVolatile) {}
+    : type(type),
+      key(std::move(key)),
+      data_key(engine::Format("AB_KEY_{0}", this->key)),
+      data(data_key, ""),
+      isVolatile(isVolatile) {}
 
+/// `miscastFormat` takes the key and the default.
 template <class T>
-T HardAB::OrDefault(std::optional<T> parsed, std::string_view typeName) {
+T HardAB::OrDefault(std::optional<T> parsed, std::string_view miscastFormat) {
     if (parsed) return *parsed;
     const std::string fallback = engine::ToText(T{});
     if (data.value().empty()) {
@@ -16,21 +21,24 @@ T HardAB::OrDefault(std::optional<T> parsed, std::string_view typeName) {
         Log(LogLevel::Critical,
             engine::Format("[AB test] {0} key value was defaulted to {1}", key, fallback));
     } else {
-        engine::log::Error("{} key was miscast as {}! using {} as result value...", key, typeName, fallback);
+        engine::log::Error(engine::Format(miscastFormat, key, fallback));
     }
     return T{};
 }
 
 void HardAB::GetValue(int& value) {
-    value = OrDefault(engine::ParseInt(data.value()), "integer");
+    value = OrDefault(engine::ParseInt(data.value()),
+                      "{0} key was miscast as integer! using {1} as result value...");
 }
 
 void HardAB::GetValue_float(float& value) {
-    value = OrDefault(engine::ParseFloat(data.value()), "float");
+    value = OrDefault(engine::ParseFloat(data.value()),
+                      "{0} key was miscast as float! using {1} as result value...");
 }
 
 void HardAB::GetValue(bool& value) {
-    value = OrDefault(NumberText::TryParseBool(data.value()), "boolean");
+    value = OrDefault(NumberText::TryParseBool(data.value()),
+                      "{0} key was miscast as boolean! using {1} as result value...");
 }
 
 void HardAB::GetValue(std::string& value) const {

@@ -40,10 +40,11 @@ public:
 
 private:
     template <class T>
-    T OrDefault(std::optional<T> parsed, std::string_view typeName);
+    T OrDefault(std::optional<T> parsed, std::string_view miscastFormat);
 
     ABtype type;
     std::string key;
+    std::string data_key;
     HardData<std::string> data;
     bool isVolatile;
 };

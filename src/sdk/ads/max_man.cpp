@@ -134,8 +134,7 @@ void MAXMan::CreateWrappers() {
 }
 
 void MAXMan::CreateHelperCanvas() {
-    const auto helperCanvas =
-        adsHelperCanvasTemplate.Instantiate(GetTransform()).Get<MAXAdsHelperCanvasController>();
+    helperCanvas = adsHelperCanvasTemplate.Instantiate(GetTransform()).Get<MAXAdsHelperCanvasController>();
     helperCanvas->testCanvas->SetActive(enableTestUI);
     helperCanvas->bannerSafeZone->SetActive(enableBannerSafeZone);
     helperCanvas->showBanner->onClick.Add(&ShowBanner);

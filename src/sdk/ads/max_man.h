@@ -68,6 +68,8 @@ private:
     void CreateWrappers();
     void CreateHelperCanvas();
     void LogImportant(std::string_view text) const;
+
+    engine::Ref<MAXAdsHelperCanvasController> helperCanvas;
 };
 
 }  // namespace VantorSDK

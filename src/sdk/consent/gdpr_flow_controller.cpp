@@ -89,20 +89,23 @@ void GDPRFlowController::PopulateLinks(const std::vector<std::string>& links) {
 }
 
 void GDPRFlowController::SetName(const std::string& gameName) {
-    introHeader->text = engine::Format("Make {0} better and stay free!", gameName);
+    currentGameName = gameName;
+    introHeader->text = engine::Format("Make {0} better and stay free!", currentGameName);
     introBody->text = engine::Format(
-        "Hey! We hope you're excited to try {0}. Before you get started though, our team wanted to let you "
-        "know, upon getting your consent we're going to continue improving our game with your device data. "
-        "Specifically, we will be using your device data to optimize your gameplay mechanics, application "
-        "stability, and show relevant ads which will give you more in-game currency. As always, we thank you "
-        "for playing our game and helping us in anyway possible. If you're ever interested in sharing your "
-        "data, you can always adjust your settings at a later time as well.",
-        gameName);
-    benefitsTitle->text = engine::Format("How your data makes {0} better!", gameName);
-    warningBody->text = engine::Format(
+        "Hey! We hope you're excited to try {0}. {1} {2} {3} {4}", currentGameName,
+        "Before you get started though, our team wanted to let you know, upon getting your consent "
+        "we're going to continue improving our game with your device data.",
+        "Specifically, we will be using your device data to optimize your gameplay mechanics, "
+        "application stability, and show relevant ads which will give you more in-game currency.",
+        "As always, we thank you for playing our game and helping us in anyway possible.",
+        "If you're ever interested in sharing your data, you can always adjust your settings at a "
+        "later time as well.");
+    benefitsTitle->text = engine::Format("How your data makes {0} better!", currentGameName);
+    constexpr std::string_view warning =
         "If you don't give us consent to use your data, you will be making our ability to support {0} "
-        "harder, which may result in negatively affecting the user experience.",
-        gameName);
+        "harder, {1}";
+    warningBody->text = engine::Format(warning, currentGameName,
+                                       "which may result in negatively affecting the user experience.");
 }
 
 void GDPRFlowController::OnFirstFrame() {

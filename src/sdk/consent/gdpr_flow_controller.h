@@ -56,6 +56,7 @@ private:
 
     ResultCallback onComplete_analytics_ads;
     GDPRpage currentPage = GDPRpage::Intro;
+    std::string currentGameName;
 };
 
 /// Makes the button on its object open a web page, whose address the label below it shows.

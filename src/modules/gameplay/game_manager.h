@@ -100,7 +100,7 @@ private:
     float m_PauseStartingTime = 0.0f;
     float m_PauseDuration = 0.0f;
     engine::Event<> m_OnSpeedChangeEvent;
-    engine::RoutineHandle currencyAnimation;
+    bool m_IsCurrencyAnimationRunning = false;
 };
 
 }  // namespace gameplay

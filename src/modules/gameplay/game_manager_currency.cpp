@@ -25,12 +25,12 @@ void GameManager::UpdateInGameCurrency(double t_CurrencyAmount) {
 
 void GameManager::UpdateInGameCurrencyAnimated(double t_CurrencyAmount, float t_AnimationDuration,
                                                engine::Listener<> t_OnAnimationFinished) {
-    if (currencyAnimation.IsRunning()) {
+    if (m_IsCurrencyAnimationRunning) {
         UpdateInGameCurrency(t_CurrencyAmount);
         return;
     }
-    currencyAnimation = StartRoutine(
-        CreditGradually(t_CurrencyAmount, t_AnimationDuration, std::move(t_OnAnimationFinished)));
+    m_IsCurrencyAnimationRunning = true;
+    StartRoutine(CreditGradually(t_CurrencyAmount, t_AnimationDuration, std::move(t_OnAnimationFinished)));
 }
 
 void GameManager::ResetInGameCurrency() {
@@ -58,6 +58,7 @@ engine::Routine GameManager::CreditGradually(double amount, float duration, engi
         UpdateInGameCurrency(portion);
     }
     UpdateInGameCurrency(remaining);
+    m_IsCurrencyAnimationRunning = false;
     onFinished();
 }
 

@@ -52,26 +52,28 @@ struct RoundMark {
 void DecyleForTexture::ProcessTextureForDecyle(const std::shared_ptr<const engine::Texture>& texture,
                                                DecyleShape shape, bool /*storeToDatabase*/, float groupArea,
                                                float spreadArea, float densityOnSpreadingArea) {
-    const float area = OrDefault(groupArea, defaultPixelGroupArea);
-    if (!(area > 0.0f)) {
-        engine::log::Error("The pixel group area must be positive, not {}", area);
+    m_DecyleShape = shape;
+    m_PixelGroupArea = OrDefault(groupArea, defaultPixelGroupArea);
+    m_PixelSpreadArea = OrDefault(spreadArea, defaultPixelSpreadArea);
+    m_PixelDensityOnSpreadingArea = OrDefault(densityOnSpreadingArea, defaultPixelDensityOnSpreadingArea);
+    if (!(m_PixelGroupArea > 0.0f)) {
+        engine::log::Error("The pixel group area must be positive, not {}", m_PixelGroupArea);
         return;
     }
 
     const glm::ivec2 size = texture->Size();
-    const glm::ivec2 groups(GroupsAlong(size.x, area), GroupsAlong(size.y, area));
+    const glm::ivec2 groups(GroupsAlong(size.x, m_PixelGroupArea), GroupsAlong(size.y, m_PixelGroupArea));
     const glm::ivec2 groupSize = size / groups;
     engine::log::Info("(Width, Height) : ({},{})", size.x, size.y);
     engine::log::Info("(Horizontal, Vertical) : ({},{})", groups.x, groups.y);
     engine::log::Info("(PixelOnHorizontal, PixelOnVertical) : ({},{})", groupSize.x, groupSize.y);
 
     const float radius = glm::length(glm::vec2(groupSize) * 0.5f);
-    const RoundMark mark{radius, OrDefault(spreadArea, defaultPixelSpreadArea) * radius,
-                         OrDefault(densityOnSpreadingArea, defaultPixelDensityOnSpreadingArea)};
+    const RoundMark mark{radius, m_PixelSpreadArea * radius, m_PixelDensityOnSpreadingArea};
     DecyleTextureInfo info = CretatePixelGroup(texture, groups, groupSize);
     for (glm::ivec2 pixel; pixel.x < size.x; ++pixel.x) {
         for (pixel.y = 0; pixel.y < size.y; ++pixel.y) {
-            if (shape == DecyleShape::square) {
+            if (m_DecyleShape == DecyleShape::square) {
                 info.pixelGroupInfo[info.GroupIndexAt(pixel / groupSize)].pixelInfo.push_back({1.0f, pixel});
             } else {
                 for (PixelGroupInfo& group : info.pixelGroupInfo) mark.Offer(pixel, group);

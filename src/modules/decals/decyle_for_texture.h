@@ -40,4 +40,10 @@ public:
 
 private:
     const PixelGroupInfo* GroupAt(int textureIndex, glm::vec2 position) const;
+
+    // The settings of the texture being cut.
+    DecyleShape m_DecyleShape = DecyleShape::square;
+    float m_PixelGroupArea = 0.0f;
+    float m_PixelSpreadArea = 0.0f;
+    float m_PixelDensityOnSpreadingArea = 0.0f;
 };

@@ -48,10 +48,15 @@ void DecylerController::OnPhysicsStep() {
     }
 }
 
+void DecylerController::StartRandomDecyle() {
+    m_IsRandomDecyleControllerRunning = true;
+    randomMarks.StartUnlessRunning(*this, PaintAtRandom());
+}
+
 engine::Routine DecylerController::PaintAtRandom() {
     const engine::Wait pause = engine::Seconds(delayOfRandomDecyle);
     ShowFreshCopy();
-    while (true) {
+    while (m_IsRandomDecyleControllerRunning) {
         PaintMark({RandomBelowOne(), RandomBelowOne()});
         co_await pause;
     }

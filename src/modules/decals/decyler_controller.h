@@ -28,9 +28,11 @@ public:
     void EnableDecycle() { m_IsDecyleEnabled = true; }
     void DisableDecycle() { m_IsDecyleEnabled = false; }
 
-    /// Unless random marks are falling already, starts on a fresh copy and paints the first at once.
-    void StartRandomDecyle() { randomMarks.StartUnlessRunning(*this, PaintAtRandom()); }
-    void StopRandomDecyle() { randomMarks.Stop(); }
+    /// Unless random marks are falling already, starts on a fresh copy and paints the first at once. Marks
+    /// that were stopped but have not yet ended go on.
+    void StartRandomDecyle();
+    /// The marks stop before the next one.
+    void StopRandomDecyle() { m_IsRandomDecyleControllerRunning = false; }
 
 protected:
     void OnCreate() override;
@@ -48,5 +50,6 @@ private:
     bool showsCopy = false;
     bool m_IsDecyleEnabled = false;
     bool m_IsTouchPressed = false;
+    bool m_IsRandomDecyleControllerRunning = false;
     glm::vec2 m_TouchPosition;
 };

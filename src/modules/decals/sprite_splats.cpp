@@ -49,13 +49,15 @@ void DecyleUsingSpriteMaskController::CreateSplatterWtthGradient(
 }
 
 float DecyleUsingSpriteMaskController::GetDistanceFromTarget(glm::vec2 position) const {
-    const glm::vec2 centre = backgroundSpriteRenderer->GetTransform().Position();
+    const glm::vec2 centre = m_TransformReferenceForBackgroundSpriteRenderer->Position();
     return glm::distance(centre, position) / m_MaxDistance;
 }
 
 void DecyleUsingSpriteMaskController::OnCreate() {
     if (!BecomeLastingInstance(Instance, *this)) return;
-    m_MaxDistance = glm::length(glm::vec2(backgroundSpriteRenderer->GetTransform().LocalScale())) * 0.5f;
+    m_TransformReferenceForBackgroundSpriteRenderer = backgroundSpriteRenderer->GetTransform();
+    m_MaxDistance =
+        glm::length(glm::vec2(m_TransformReferenceForBackgroundSpriteRenderer->LocalScale())) * 0.5f;
 }
 
 engine::Routine DecyleUsingSpriteMaskController::HideOneByOne(engine::Refs<SpriteSplatter> splats) {

@@ -67,5 +67,6 @@ private:
 
     engine::Refs<SpriteSplatter> m_ActiveSplatter;
     float m_MaxDistance = 0.0f;
+    engine::Ref<engine::Transform> m_TransformReferenceForBackgroundSpriteRenderer;
     bool m_IsSpriteSplattingEnabled = false;
 };

@@ -28,9 +28,13 @@ engine::SceneObject& CharacterExpressionController::ShowExpression(
     m_ListOfActiveExpression.push_back({.duration = duration,
                                         .displacement = displacement,
                                         .customerTransformReference = character,
+                                        .expressionUI = object.GetTransform(),
                                         .expressionAttribute = bubble,
                                         .OnCustomerExpressionComplete = std::move(onComplete)});
-    lifeCycle.StartUnlessRunning(*this, RunLifeCycle());
+    if (!lifeCycle.IsRunning()) {
+        m_IsCustomerExpressionControllerRunning = true;
+        lifeCycle.StartUnlessRunning(*this, RunLifeCycle());
+    }
     return object;
 }
 
@@ -59,13 +63,13 @@ void CharacterExpressionController::DisposeAllExpression() {
 }
 
 bool CharacterExpressionController::ActiveExpression::IsOver() const {
-    return duration <= 0.0f || flagedForDispose || !customerTransformReference || !expressionAttribute;
+    return duration <= 0.0f || flagedForDispose || !customerTransformReference || !expressionUI;
 }
 
 CharacterExpressionController::ActiveExpression* CharacterExpressionController::ExpressionOf(
     Character character) {
     for (ActiveExpression& expression : m_ListOfActiveExpression) {
-        if (expression.customerTransformReference == character && expression.expressionAttribute) {
+        if (expression.customerTransformReference == character && expression.expressionUI) {
             return &expression;
         }
     }
@@ -74,7 +78,7 @@ CharacterExpressionController::ActiveExpression* CharacterExpressionController::
 
 engine::Routine CharacterExpressionController::RunLifeCycle() {
     const engine::Until nextStep = EveryStep(kFineStep);
-    while (true) {
+    while (m_IsCustomerExpressionControllerRunning) {
         // They leave the list before their actions run, so that an action can show the next bubble.
         std::vector<ActiveExpression> over;
         std::ranges::copy_if(m_ListOfActiveExpression, std::back_inserter(over), &ActiveExpression::IsOver);
@@ -90,7 +94,7 @@ engine::Routine CharacterExpressionController::RunLifeCycle() {
 }
 
 void CharacterExpressionController::Follow(const ActiveExpression& expression) const {
-    engine::Transform& bubble = expression.expressionAttribute->GetTransform();
+    engine::Transform& bubble = *expression.expressionUI;
     const glm::vec3 position = expression.customerTransformReference->Position() + expression.displacement;
     const glm::quat facing = engine::LookRotation(cameraTransformReference->Position() - position);
     bubble.SetPose(position, engine::Slerp(bubble.Rotation(), facing, kTurnPerStep));

@@ -50,6 +50,7 @@ private:
         float duration = 0.0f;  ///< Seconds left.
         glm::vec3 displacement;
         Character customerTransformReference;
+        engine::Ref<engine::Transform> expressionUI;
         engine::Ref<ChacterExpressionAttribute> expressionAttribute;
         Action OnCustomerExpressionComplete;
 
@@ -62,5 +63,6 @@ private:
     static void Finish(const ActiveExpression& expression);
 
     std::vector<ActiveExpression> m_ListOfActiveExpression;
+    bool m_IsCustomerExpressionControllerRunning = false;  ///< Once started, the life cycle runs for good.
     SoleRoutine lifeCycle;
 };

@@ -5,9 +5,10 @@
 
 namespace {
 
-bool CheckIndex(std::string_view kind, int index, std::ptrdiff_t count) {
+/// `error` leads the line that a bad index logs.
+bool CheckIndex(std::string_view error, int index, std::ptrdiff_t count) {
     if (index >= 0 && index < count) return true;
-    engine::log::Error("Invalid {} : {}, Must be with in [0,{})", kind, index, count);
+    engine::log::Error("{}{}, Must be with in [0,{})", error, index, count);
     return false;
 }
 
@@ -19,12 +20,12 @@ engine::Color SpeechColorOrBlack(engine::Color color) {
 }
 
 bool DialougePack::IsValidDialouge(int dialogue) const {
-    return CheckIndex("DialougeIndex", dialogue, std::ssize(dialouges));
+    return CheckIndex("Invalid DialougeIndex : ", dialogue, std::ssize(dialouges));
 }
 
 bool DialougePack::IsValidDialougeScript(int dialogue, int line) const {
-    return IsValidDialouge(dialogue) &&
-           CheckIndex("DialougeScriptIndex", line, std::ssize(dialouges[dialogue].dialougeScripts));
+    return IsValidDialouge(dialogue) && CheckIndex("Invalid DialougeScriptIndex : ", line,
+                                                   std::ssize(dialouges[dialogue].dialougeScripts));
 }
 
 int DialougePack::GetNumberOfDialougeScript(int dialogue) const {

@@ -1,6 +1,7 @@
 #include "modules/expressions/chacter_expression_attribute.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/maths.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -58,7 +59,7 @@ engine::Routine ChacterExpressionAttribute::Leave(engine::Ref<engine::Transform>
     animatorReference->SetTrigger("DISAPPEAR");
 
     const engine::Until nextStep = EveryStep(kFineStep);
-    for (float timeLeft = kLeavingSeconds; timeLeft > 0.0f; timeLeft -= kFineStep) {
+    for (int step = engine::CeilToInt(kLeavingSeconds / kFineStep); step > 0; --step) {
         if (followed) GetTransform().SetPosition(followed->Position() + displacement);
         co_await nextStep;
     }

@@ -43,6 +43,23 @@ TEST(TimeController, TheDefaultSlowMotionHitsAtOnceAndEasesOff) {
     EXPECT_GT(engine::time::Scale(), 0.95f);
 }
 
+TEST(TimeController, StartsFromTheCurrentPaceOrFromTheOneItFoundAtItsCreation) {
+    for (const bool fromCurrent : {true, false}) {
+        SCOPED_TRACE(fromCurrent);
+        test::TestEngine game;
+        TimeController& time = AddController();
+        engine::time::SetScale(0.25f);
+        engine::time::SetPhysicsStep(0.005f);
+        time.DoFastMotion(fromCurrent, 1.0f, 2.0f);
+        game.Step();
+        EXPECT_NEAR(engine::time::Scale(), fromCurrent ? 0.25f : 1.0f, 0.01f);
+        EXPECT_NEAR(engine::time::PhysicsStep(), fromCurrent ? 0.005f : 0.02f, 0.001f);
+        game.Run(1.1f);
+        EXPECT_FLOAT_EQ(engine::time::Scale(), 2.0f);
+        EXPECT_FLOAT_EQ(engine::time::PhysicsStep(), 0.04f);
+    }
+}
+
 TEST(TimeController, RestoresStoppedTimeAndDropsTheTransitionItReplaces) {
     test::TestEngine game;
     TimeController& time = AddController();

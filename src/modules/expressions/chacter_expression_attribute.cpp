@@ -1,7 +1,6 @@
 #include "modules/expressions/chacter_expression_attribute.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/maths.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -59,7 +58,7 @@ engine::Routine ChacterExpressionAttribute::Leave(engine::Ref<engine::Transform>
     animatorReference->SetTrigger("DISAPPEAR");
 
     const engine::Until nextStep = EveryStep(kFineStep);
-    for (int step = engine::CeilToInt(kLeavingSeconds / kFineStep); step > 0; --step) {
+    for (int step = StepsIn(kLeavingSeconds, kFineStep); step > 0; --step) {
         if (followed) GetTransform().SetPosition(followed->Position() + displacement);
         co_await nextStep;
     }

@@ -33,7 +33,7 @@ void CarCameraSetupController::OnCreate() {
 }
 
 void CarCameraSetupController::OnLevelStarted() {
-    _carPosition = camTargetPoint = _carTransform->Position();
+    _oldPosition = _carPosition = camTargetPoint = _carTransform->Position();
     momentumAvailability = 0.0f;
 }
 
@@ -43,11 +43,12 @@ void CarCameraSetupController::OnPhysicsStep() {
 
 void CarCameraSetupController::SampleCar() {
     const float step = engine::time::PhysicsStep();
-    const glm::vec3 oldPosition = std::exchange(_carPosition, _carTransform->Position());
-    const float speed = glm::length(engine::Flattened(_carPosition - oldPosition)) / step;
+    _carPosition = _newPosition = _carTransform->Position();
+    const float speed = glm::length(engine::Flattened(_newPosition - _oldPosition)) / step;
     momentumAvailability = engine::Clamp01(speed / kFullMomentumSpeed);
     _momentumDirection =
-        engine::Lerp(GetDirectionXZ(oldPosition, _carPosition), _carTransform->Forward(), _forwardBiase);
+        engine::Lerp(GetDirectionXZ(_oldPosition, _newPosition), _carTransform->Forward(), _forwardBiase);
+    _oldPosition = _newPosition;
     MeasureWalls();
 
     previousTargetPoint = std::exchange(camTargetPoint, _carPosition);
@@ -57,17 +58,19 @@ void CarCameraSetupController::SampleCar() {
 }
 
 void CarCameraSetupController::MeasureWalls() {
-    _proximityness = _lookAheadness = 0.0f;
-    const auto measure = [this](glm::vec3 direction, float& distance) {
+    const auto measure = [this](glm::vec3 direction, float& distance, float& proximity, float& lookAhead) {
         const auto hit =
             engine::physics::CastRay({_carPosition, direction}, _lengthOfWallDetectionRay, _wallLayer);
         if (hit) distance = hit->distance;
         const float gap = distance - _wallOffsetBaseThreshold;
-        _proximityness += 1.0f - engine::Clamp01(gap / _wallOffsetThreshold);
-        _lookAheadness += 1.0f - engine::Clamp01((gap - _wallOffsetThreshold) / _lookAheadOffsetThreshold);
+        proximity = 1.0f - engine::Clamp01(gap / _wallOffsetThreshold);
+        lookAhead = 1.0f - engine::Clamp01((gap - _wallOffsetThreshold) / _lookAheadOffsetThreshold);
     };
-    measure(_closestCurvePoint_FromCar->Right(), _distanceOnRight);
-    measure(-_closestCurvePoint_FromCar->Right(), _distanceOnLeft);
+    const glm::vec3 right = engine::Normalized(_closestCurvePoint_FromCar->Right());
+    measure(right, _distanceOnRight, _proximityToRightWall, _lookAheadproximityFromRightWall);
+    measure(-right, _distanceOnLeft, _proximityToLeftWall, _lookAheadproximityFromLeftWall);
+    _proximityness = _proximityToLeftWall + _proximityToRightWall;
+    _lookAheadness = _lookAheadproximityFromLeftWall + _lookAheadproximityFromRightWall;
 }
 
 void CarCameraSetupController::OnFrame() {
@@ -91,9 +94,10 @@ void CarCameraSetupController::PlaceGuidePoints() {
     const float ahead = std::clamp(distance + _lookAheadDistance, 0.0f, length);
     const glm::vec3 lift = engine::kUp * _verticalOffset;
     pathRemaining = length - distance;
+    _lookAheadPositionOnCurve = _trackPath->PointAt(ahead, engine::PathEnd::Loop);
     _closestCurvePoint_FromCar->SetPose(race._closestPositionOnCurve + lift,
                                         _trackPath->RotationAt(distance, engine::PathEnd::Loop));
-    _lookAheadPointOnCurveFromCamera->SetPose(_trackPath->PointAt(ahead, engine::PathEnd::Loop) + lift,
+    _lookAheadPointOnCurveFromCamera->SetPose(_lookAheadPositionOnCurve + lift,
                                               _trackPath->RotationAt(ahead, engine::PathEnd::Loop));
 }
 

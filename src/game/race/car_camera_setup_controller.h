@@ -64,6 +64,9 @@ private:
     void UpdateFieldOfView();
 
     glm::vec3 _carPosition;
+    // The vehicle's position at the step before and at the latest step; their difference is its momentum.
+    glm::vec3 _oldPosition;
+    glm::vec3 _newPosition;
     glm::vec3 _momentumDirection;
     float momentumAvailability = 0.0f;
     glm::vec3 camTargetPoint;
@@ -74,10 +77,16 @@ private:
     // A ray that misses leaves these as they were.
     float _distanceOnRight = 0.0f;
     float _distanceOnLeft = 0.0f;
+    // From 0, far, to 1, touching; the look-ahead ones reach 0 a band further out.
+    float _proximityToLeftWall = 0.0f;
+    float _proximityToRightWall = 0.0f;
+    float _lookAheadproximityFromLeftWall = 0.0f;
+    float _lookAheadproximityFromRightWall = 0.0f;
     // Each is the sum of both sides, from 0 to 2.
     float _proximityness = 0.0f;
     float _lookAheadness = 0.0f;
 
+    glm::vec3 _lookAheadPositionOnCurve;
     float pathRemaining = 0.0f;
     float _currentFOVValue = 0.0f;
 };

@@ -66,6 +66,7 @@ void CarController::OnPhysicsStep() {
     rb->AddForce(-engine::kUp * speedBlockMaster->GetVerticalForce() * kDownForceScale);
     MeasureSpeed();
     Steer();
+    inputForce = speedBlockMaster->GetForce() * engine::time::Delta() * kDriveScale;
     if (InputVertical() > 0.0f) Drive();
     TurnTires();
     CounterTilt();
@@ -109,7 +110,6 @@ void CarController::Drive() {
                                          forceShiftCurve.At(normalizedSpeed));
     currentForceDirection =
         engine::RotateTowards(currentForceDirection, GetTransform().Forward(), shiftRate * dt, 1.0f);
-    const float inputForce = speedBlockMaster->GetForce() * dt * kDriveScale;
     rb->AddForce(currentForceDirection * inputForce, engine::ForceMode::Acceleration);
 }
 
@@ -151,6 +151,7 @@ void CarController::RecalculatePivot(float spanT) {
     glm::vec3 sum;
     for (const auto& wheel : wheels) sum += engine::Flattened(wheel->GetTransform().LocalPosition());
     totalOffset = sum / float(wheels.size());
+    finalLocal = -totalOffset;
     pivotRoutine.Stop();
     pivotRoutine = StartRoutine(Recentre(spanT));
 }
@@ -164,17 +165,17 @@ engine::Routine CarController::Recentre(float spanT) {
         const float share = engine::time::Delta() / spanT;
         progress += share;
         remaining -= totalOffset * share;
-        ShiftPivot(engine::Lerp(initial, -totalOffset, progress), totalOffset * share);
+        ShiftPivot(engine::Lerp(initial, finalLocal, progress), totalOffset * share);
         co_await engine::NextFrame();
     }
-    ShiftPivot(-totalOffset, remaining);
+    ShiftPivot(finalLocal, remaining);
 }
 
 void CarController::ShiftPivot(glm::vec3 rootPosition, glm::vec3 bodyShift) {
     root->SetLocalPosition(rootPosition);
     GetTransform().Translate(bodyShift, engine::Space::World);
     for (const auto& wheel : AssembleManager::Instance->wheels) {
-        wheel->Owner().Get<engine::Joint>()->SetConnectedAnchor(wheel->connectedAnchorValue - totalOffset);
+        wheel->Owner().Get<engine::Joint>()->SetConnectedAnchor(wheel->connectedAnchorValue + finalLocal);
     }
 }
 

@@ -117,8 +117,11 @@ private:
     glm::quat targetRotation;
     glm::vec3 currentForceDirection;
 
+    float inputForce = 0.0f;  ///< This step's drive acceleration, given only while a finger is down.
+
     engine::RoutineHandle pivotRoutine;
     glm::vec3 totalOffset;  ///< The middle of the wheels, in `root`.
+    glm::vec3 finalLocal;   ///< Where `root` goes to put that middle on the origin.
 
     float timer = 0.0f;  ///< Game seconds spent hardly moving.
     bool stucked = false;

@@ -12,6 +12,11 @@ using namespace modelling;
 
 /// How far a wheel's origin is above the ground.
 constexpr float kRideHeight = 0.5f;
+// Outer radii by the wheel's level. Wheels beside neighbouring cells stand a cell apart, so none is wider
+// than half a cell, or the tyres of two would run into each other.
+constexpr float kBasicRadius = 0.368f;
+constexpr float kMediumRadius = 0.424f;
+constexpr float kLargeRadius = 0.494f;
 constexpr int kTyreSides = 12;
 /// Lighter than the tread, so that a tyre keeps its form in shadow.
 constexpr Color kSidewall = kTyre.Shaded(1.45f);
@@ -67,24 +72,24 @@ WheelModel Finish(const Shape& lying, float radius) {
 }
 
 WheelModel Basic() {
-    Shape wheel = Tyre(0.41f, 0.32f, 0.25f, kCream, kCream.Shaded(0.9f)) + Hub(0.09f, 0.17f, kBody);
-    wheel += Disc(0.035f, kMetal, 6).At(0, 0.094f, 0.135f).Around(5);
-    return Finish(wheel + Lug(0.43f, 0.2f, 0.13f, 0.07f).Around(10), 0.43f);
+    Shape wheel = Tyre(0.35f, 0.32f, 0.22f, kCream, kCream.Shaded(0.9f)) + Hub(0.085f, 0.17f, kBody);
+    wheel += Disc(0.032f, kMetal, 6).At(0, 0.094f, 0.12f).Around(5);
+    return Finish(wheel + Lug(kBasicRadius, 0.2f, 0.12f, 0.07f).Around(10), kBasicRadius);
 }
 
 WheelModel Medium() {
-    Shape wheel = Tyre(0.47f, 0.4f, 0.3f, kTrim, kDarkMetal) + Spokes(5, 0.26f, 0.12f, 0.17f, kTrim);
-    wheel += Hub(0.1f, 0.23f, kChrome) + Lug(0.52f, 0.35f, 0.2f, 0.15f).Around(11);
-    return Finish(wheel, 0.52f);
+    Shape wheel = Tyre(0.395f, 0.4f, 0.26f, kTrim, kDarkMetal) + Spokes(5, 0.22f, 0.11f, 0.17f, kTrim);
+    wheel += Hub(0.095f, 0.23f, kChrome) + Lug(kMediumRadius, 0.35f, 0.18f, 0.13f).Around(11);
+    return Finish(wheel, kMediumRadius);
 }
 
 WheelModel Large() {
-    Shape wheel = Tyre(0.59f, 0.52f, 0.36f, kBody, kBody.Shaded(0.7f)) + Hub(0.14f, 0.3f, kChrome);
-    wheel += Rivet(0.04f).At(0, 0.19f, 0.2f).Around(6);
-    const Shape lug = Lug(0.64f, 0.26f, 0.27f, 0.17f);
+    Shape wheel = Tyre(0.445f, 0.52f, 0.3f, kBody, kBody.Shaded(0.7f)) + Hub(0.13f, 0.3f, kChrome);
+    wheel += Rivet(0.035f).At(0, 0.19f, 0.17f).Around(6);
+    const Shape lug = Lug(kLargeRadius, 0.26f, 0.22f, 0.15f);
     wheel += (lug.Turned(0, 0, 12).At(0, 0.1f, 0) + lug.Turned(0, 0, -12).At(0, -0.1f, 0).Turned(0, 22.5f, 0))
                  .Around(8);
-    return Finish(wheel, 0.64f);
+    return Finish(wheel, kLargeRadius);
 }
 
 /// A paddle wheel behind a lifebuoy.
@@ -96,14 +101,15 @@ WheelModel Boat() {
     Shape wheel =
         Torus(0.3f, 0.125f, kCream, 12, 6).Painted(kDanger, everyThirdSide).Smooth().At(0, 0.17f, 0);
     wheel += Cylinder(0.36f, 0.38f, kDenim, 10).Smooth().At(0, -0.05f, 0) + Hub(0.1f, 0.25f, kCoin);
-    wheel += Box({0.06f, 0.34f, 0.2f}, kBoost).At(0, -0.06f, 0.42f).Around(10);
-    return Finish(wheel, 0.52f);
+    wheel += Box({0.06f, 0.34f, 0.2f}, kBoost).At(0, -0.06f, kMediumRadius - 0.1f).Around(10);
+    return Finish(wheel, kMediumRadius);
 }
 
 WheelModel Racing() {
-    Shape wheel = Tyre(0.47f, 0.54f, 0.36f, kChrome, kNavy, kBoost) + Spokes(8, 0.32f, 0.06f, 0.25f, kChrome);
+    Shape wheel =
+        Tyre(kMediumRadius, 0.54f, 0.33f, kChrome, kNavy, kBoost) + Spokes(8, 0.29f, 0.06f, 0.25f, kChrome);
     wheel += Spike(0.1f, 0.2f, kBody, 6).At(0, 0.25f, 0);
-    return Finish(wheel.Banded(kUp, -0.025f, 0.025f, kBoost), 0.47f);
+    return Finish(wheel.Banded(kUp, -0.025f, 0.025f, kBoost), kMediumRadius);
 }
 
 constexpr float kBeltWidth = 0.5f;

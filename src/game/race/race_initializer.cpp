@@ -63,9 +63,12 @@ void RaceInitializer::OnStartButton() {
 
     carController->RecalculatePivot(0.0f);
     onStart.Raise();
-    SwapScreens();
+    LeaveBuildScreen();
     FuseParts();
+    am->assembleCanvas->canvas->SetEnabled(false);
+    am->inputCanvas->SetEnabled(true);
     ReleaseVehicle();
+    engine::Camera::Main()->Owner().Get<CameraHandler>()->Switch(kBuildCamera, kRaceCamera);
 
     raceStartTime = engine::time::Now();
     _isGameRunning = true;
@@ -81,13 +84,10 @@ void RaceInitializer::RecordWheelAnchors() {
     }
 }
 
-void RaceInitializer::SwapScreens() {
+void RaceInitializer::LeaveBuildScreen() {
     dragHandler->SetEnabled(false);
     LevelManager::Instance->UI->ShowProgressBar();
     LevelManager::Instance->UI->ShowResetButton();
-    am->assembleCanvas->canvas->SetEnabled(false);
-    am->inputCanvas->SetEnabled(true);
-    engine::Camera::Main()->Owner().Get<CameraHandler>()->Switch(kBuildCamera, kRaceCamera);
 }
 
 /// Without bodies of their own, the colliders of these parts become the vehicle's.

@@ -41,7 +41,7 @@ private:
     void OnFrame() override;
 
     void RecordWheelAnchors();
-    void SwapScreens();
+    void LeaveBuildScreen();
     void FuseParts();
     void ReleaseVehicle();
 

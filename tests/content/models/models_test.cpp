@@ -22,6 +22,17 @@ TEST(PartModels, WheelsThatClimbMoreLookBigger) {
     EXPECT_GT(height(2), height(1) * 1.15f);
 }
 
+TEST(PartModels, RoundWheelsInNeighbouringCellsDoNotTouch) {
+    // Wheels beside cells that follow each other stand one unit apart, whatever their sizes.
+    constexpr float kCell = 1.0f;
+    for (int id = 0; id < kWheelModelCount; ++id) {
+        SCOPED_TRACE(id);
+        const WheelModel& wheel = WheelModelOf(id);
+        if (wheel.belt) continue;
+        EXPECT_LE(wheel.extent.Size().z, kCell);
+    }
+}
+
 TEST(PartModels, CockpitsLeaveRoomForTheirNeighbours) {
     constexpr float kOverhang = 0.16f;
     for (int id = 0; id < kCockpitModelCount; ++id) {

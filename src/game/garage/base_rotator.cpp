@@ -16,16 +16,11 @@ constexpr float kReferenceWidth = 1000.0f;
 constexpr float kLongestStroke = 60.0f;  ///< In one frame, in pixels of the reference width.
 constexpr float kCatchUpRate = 10.0f;    ///< Per second.
 
-bool IsPointerOnEmptySpace() {
-    engine::RayHit hit;
-    return !InputExtension::IsPointerOverUI() && !AssembleManager::Instance->dragHandler->selectedPart &&
-           !RayCastExtender::DoesMousePositionRayHit(*engine::Camera::Main(), hit, DragHandler::kPartMask);
-}
-
 }  // namespace
 
 void BaseRotator::OnFirstFrame() {
     screenFactor = kReferenceWidth / engine::ScreenSize().x;
+    mainCamera = engine::Camera::Main();
     RaceInitializer::Instance->onStart.Add(this, &BaseRotator::OnRaceStart);
 }
 
@@ -41,8 +36,14 @@ void BaseRotator::OnFrame() {
     GetTransform().SetRotation(engine::Slerp(GetTransform().Rotation(), *targetRotation, share));
 }
 
+bool BaseRotator::IsPointerOnEmptySpace() const {
+    engine::RayHit hit;
+    return !InputExtension::IsPointerOverUI() && !AssembleManager::Instance->dragHandler->selectedPart &&
+           !RayCastExtender::DoesMousePositionRayHit(*mainCamera, hit, DragHandler::kPartMask);
+}
+
 void BaseRotator::FollowPointer() {
-    const glm::vec2 inputPosition = engine::input::PointerPosition();
+    inputPosition = engine::input::PointerPosition();
     if (engine::input::PointerWentDown()) {
         isDragging = IsPointerOnEmptySpace();
         prevInputPosition = inputPosition;
@@ -50,7 +51,7 @@ void BaseRotator::FollowPointer() {
     if (engine::input::PointerWentUp()) isDragging = false;
     if (!isDragging) return;
 
-    const glm::vec2 deltaPosition = (inputPosition - prevInputPosition) * screenFactor;
+    deltaPosition = (inputPosition - prevInputPosition) * screenFactor;
     prevInputPosition = inputPosition;
     const float degrees = -engine::Clamp(deltaPosition.x, -kLongestStroke, kLongestStroke) * rotationSpeed;
     targetRotation = GetTransform().Rotation() * engine::AngleAxis(degrees, engine::kUp);

@@ -4,6 +4,10 @@
 
 #include "engine/scene/scene_object.h"
 
+namespace engine {
+class Camera;
+}
+
 /// Turns its object, and the vehicle on it, when the pointer is dragged over empty space.
 class BaseRotator final : public engine::Component {
 public:
@@ -16,10 +20,14 @@ protected:
     void OnFrame() override;
 
 private:
+    bool IsPointerOnEmptySpace() const;
     void FollowPointer();
     void OnRaceStart();
 
+    engine::Ref<engine::Camera> mainCamera;
+    glm::vec2 inputPosition;
     glm::vec2 prevInputPosition;
+    glm::vec2 deltaPosition;                  ///< Since the last frame, in pixels of a screen 1000 wide.
     std::optional<glm::quat> targetRotation;  ///< None until it is dragged.
     float screenFactor = 1.0f;
     bool isDragging = false;

@@ -39,6 +39,11 @@ void DragHandler::OnFirstFrame() {
     rotator = Owner().GetInChildren<BaseRotator>();
     inventoryHeight = kInventoryShare * engine::ScreenSize().y;
     customizationOffset *= engine::ScreenSize().y / kReferenceHeight;
+    FaceCamera();
+}
+
+void DragHandler::FaceCamera() {
+    inventoryRotation = mainCamera->GetTransform().Rotation() * engine::AngleAxis(90.0f, engine::kUp);
 }
 
 void DragHandler::OnFrame() {
@@ -92,8 +97,7 @@ void DragHandler::Select(Part& part) {
 }
 
 void DragHandler::Carry() {
-    const glm::quat inventoryRotation =
-        mainCamera->GetTransform().Rotation() * engine::AngleAxis(90.0f, engine::kUp);
+    FaceCamera();  // The view is framed anew as the vehicle grows.
     selectedPart->GetTransform().SetPose(
         MouseCanvasPosition(), IsAboveInventory() ? rotator->GetTransform().Rotation() : inventoryRotation);
     GetTarget();

@@ -53,6 +53,7 @@ protected:
 private:
     glm::vec2 RaisedPointer() const;
     bool IsAboveInventory() const;
+    void FaceCamera();
     void Select(Part& part);
     void Carry();
     void GetTarget();
@@ -68,4 +69,5 @@ private:
     engine::Ref<BaseRotator> rotator;
     Xform selectedTransform;  ///< The local pose from which a fitted part was picked up.
     float inventoryHeight = 0.0f;
+    glm::quat inventoryRotation;  ///< Of a part over the shop: side on to the camera.
 };

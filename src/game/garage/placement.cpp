@@ -31,11 +31,8 @@ bool ClashesWithNeighbour(const Grid& cells, const Part& block, glm::ivec2 cell)
 
 /// The vehicle as it would be without the block that is being placed.
 struct Site {
-    Site(const Grid& cells, const Part& block, int level)
-        : cells(cells),
-          own(OwnCells(block)),
-          connected(Validation::ValidateParts(cells, own).connected),
-          edges(GetEdgeCells(cells, connected, level)) {}
+    Site(const Grid& cells, const Part& block, const CellSet& connected, const CellSet& edges)
+        : cells(cells), own(OwnCells(block)), connected(connected), edges(edges) {}
 
     bool IsFree(glm::ivec2 cell) const { return !cells.Contains(cell) || own.Contains(cell); }
 
@@ -50,8 +47,8 @@ struct Site {
 
     const Grid& cells;
     CellSet own;
-    CellSet connected;
-    CellSet edges;
+    const CellSet& connected;
+    const CellSet& edges;
 };
 
 bool FitsOnSide(const Grid& cells, SidePlace place, int length) {
@@ -133,8 +130,8 @@ CellSet GetFrontCells(const Grid& cells) {
     return fronts;
 }
 
-CellSet ForBlock(const Grid& cells, const Part& block, int level) {
-    const Site site(cells, block, level);
+CellSet ForBlock(const Grid& cells, const Part& block, const CellSet& connected, const CellSet& edges) {
+    const Site site(cells, block, connected, edges);
     CellSet places;
     for (const glm::ivec2& edge : site.edges) {
         if (std::abs(edge.x) > kReach || std::abs(edge.y) > kReach) continue;

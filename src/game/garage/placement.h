@@ -36,7 +36,8 @@ CellSet GetEdgeCells(const Grid& cells, const CellSet& validCells, int level);
 /// The foremost cell of each column, unless something reaches into the cell ahead of it.
 CellSet GetFrontCells(const Grid& cells);
 
-CellSet ForBlock(const Grid& cells, const Part& block, int level);
+/// `connected` and `edges` are those of the vehicle without the block's own cells.
+CellSet ForBlock(const Grid& cells, const Part& block, const CellSet& connected, const CellSet& edges);
 std::vector<SidePlace> ForWheel(const Grid& cells, const Part& wheel, int level);
 std::vector<SidePlace> ForSaw(const Grid& cells);
 CellSet ForMeleeWeapon(const Grid& cells);

@@ -18,6 +18,11 @@ void TargetHandler::OnCreate() {
 
 void TargetHandler::CheckCells() {
     am->Validate();
+    for (const glm::ivec2& cell :
+         placement::GetEdgeCells(am->cells, am->validCells, LevelLoader::CurrentLevel())) {
+        edgeCells.Add(cell);
+    }
+    for (const glm::ivec2& cell : placement::GetFrontCells(am->cells)) frontCells.Add(cell);
 }
 
 void TargetHandler::ShowTarget(Part& part) {
@@ -30,7 +35,8 @@ void TargetHandler::ShowTarget(Part& part) {
 
 void TargetHandler::ShowBlockTargets(const Part& block) {
     am->Validate(placement::OwnCells(block));
-    for (const glm::ivec2& cell : placement::ForBlock(am->cells, block, LevelLoader::CurrentLevel())) {
+    edgeCells = placement::GetEdgeCells(am->cells, am->validCells, LevelLoader::CurrentLevel());
+    for (const glm::ivec2& cell : placement::ForBlock(am->cells, block, am->validCells, edgeCells)) {
         ShowBlockTarget(block, cell);
     }
 }
@@ -45,10 +51,11 @@ void TargetHandler::ShowAttachmentTargets(Part& part) {
         }
     } else if (part.ID == part_id::kSaw) {
         for (const auto& [cell, side] : placement::ForSaw(cells)) ShowSawTarget(part, cell, side);
+    } else if (IsProjectileWeapon(part)) {
+        for (const glm::ivec2& cell : placement::ForProjectileWeapon(cells)) ShowWeaponTarget(part, cell);
     } else {
-        const CellSet places = IsProjectileWeapon(part) ? placement::ForProjectileWeapon(cells)
-                                                        : placement::ForMeleeWeapon(cells);
-        for (const glm::ivec2& cell : places) ShowWeaponTarget(part, cell);
+        frontCells = placement::ForMeleeWeapon(cells);
+        for (const glm::ivec2& cell : frontCells) ShowWeaponTarget(part, cell);
     }
 }
 

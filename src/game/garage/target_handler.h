@@ -37,4 +37,6 @@ private:
     void Show(const Part& part, placement::SidePlace place, const placement::Pose& pose);
 
     engine::Ref<AssembleManager> am;
+    CellSet edgeCells;   ///< Where the body could grow, as of the last block that was picked up.
+    CellSet frontCells;  ///< Where melee weapons could go, as of the last one that was picked up.
 };

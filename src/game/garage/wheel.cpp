@@ -40,7 +40,7 @@ void Wheel::OnPhysicsStep() {
         topG = lastPosition;
     } else if (!goingUp && place.y > lastPosition) {
         goingUp = true;
-        const float bottomG = lastPosition;
+        bottomG = lastPosition;
         carController->carBounceController->ReportNewImpact(place, topG - bottomG);
     }
     lastPosition = place.y;

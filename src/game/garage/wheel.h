@@ -50,5 +50,6 @@ private:
     // The travel of the suspension, in local heights.
     bool goingUp = true;
     float lastPosition = 0.0f;
-    float topG = 0.0f;
+    float topG = 0.0f;     ///< Where the last rise ended.
+    float bottomG = 0.0f;  ///< Where the last fall ended.
 };

@@ -18,7 +18,7 @@ constexpr float kBounceTime = 0.2f;
 
 void Slot::Init() {
     pane = Owner().GetInParents<Tab::TabPane>();
-    const int listIndex = GetTransform().SiblingIndex();
+    listIndex = GetTransform().SiblingIndex();
     profile = PartRegistry::Instance->allItemList.at(static_cast<PartType>(PaneID())).at(listIndex);
 
     priceText->text = profile->PriceText();

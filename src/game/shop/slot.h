@@ -65,6 +65,7 @@ private:
 
     engine::Ref<DragHandler> assembleHandler;
     engine::Ref<Tab::TabPane> pane;
+    int listIndex = 0;  ///< Among the pane's slots, and so among its items.
     engine::TweenHandle bounce;
     int taken = 0;  ///< Out of the slot, but still in the saved count.
 };

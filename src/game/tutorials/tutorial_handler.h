@@ -53,7 +53,7 @@ protected:
     virtual bool IsDue() const;
     /// Called on the first frame, when the vehicle may not have been rebuilt yet.
     virtual void LockControls() = 0;
-    virtual engine::Wait SettlingTime() const { return engine::Seconds(0.05f); }
+    virtual engine::Wait SettlingTime() const { return WAIT_FOR_SECONDS; }
     /// Called after that wait, to show the first hint.
     virtual void Begin() = 0;
     /// Called in every frame from then on in which no part is being dragged, until the Start hint.
@@ -110,6 +110,7 @@ private:
     void SetDragPressed();
     void SetDragReleased();
 
+    const engine::Wait WAIT_FOR_SECONDS = engine::Seconds(0.05f);
     engine::Ref<RaceInitializer> raceInitializer;
     engine::Ref<engine::Camera> cam;
     engine::Ref<engine::SceneObject> dragPointerReleasedSpriteObject;

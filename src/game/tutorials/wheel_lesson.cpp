@@ -148,7 +148,9 @@ void Tutorial_Level4::AdvanceReplacing() {
     switch (stepCount) {
         case kReturnRight:
         case kReturnLeft:
-            if (!wheel) ShowReplacement(side);
+            if (ReplacedWheel(side) && ReplacedWheel(side)->assembled) break;
+            ReplacedWheel(side) = {};
+            ShowReplacement(side);
             break;
         case kTurnToReplace:
             if (FinishTurn()) ShowReplacement(kLeftSide);
@@ -171,6 +173,7 @@ void Tutorial_Level4::ShowReplacement(int side) {
 
     if (const auto old = WheelAt(kFrontRow, side)) {
         old->locked = false;
+        ReplacedWheel(side) = old;
         Enter(side == kRightSide ? kReturnRight : kReturnLeft);
         Show_Drag(place, Inventory());
     } else if (!HasWheelPlace(kFrontRow, side)) {
@@ -183,6 +186,10 @@ void Tutorial_Level4::ShowReplacement(int side) {
         Enter(side == kRightSide ? kFitRight : kFitLeft);
         Show_Drag(SlotPoint(1), place);
     }
+}
+
+engine::Ref<Part>& Tutorial_Level4::ReplacedWheel(int side) {
+    return side == kRightSide ? rightWheel : leftWheel;
 }
 
 void Tutorial_Level4::FinishReplacing() {

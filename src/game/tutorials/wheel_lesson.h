@@ -4,6 +4,8 @@
 
 #include "game/tutorials/tutorial_handler.h"
 
+class Part;
+
 /// On the first visit, move the rear wheels back onto the new block. The basic front wheels then stop at a
 /// bump; on the visits after that, replace them with medium ones.
 class Tutorial_Level4 : public TutorialHandler {
@@ -42,6 +44,8 @@ private:
     /// Takes the front wheel of this side a step nearer to being a medium one.
     void ShowReplacement(int side);
     void FinishReplacing();
+    /// The front wheel of this side that is on its way back to the shop.
+    engine::Ref<Part>& ReplacedWheel(int side);
 
     /// Whether the base has just been turned round; it then stays so.
     bool FinishTurn();
@@ -49,6 +53,8 @@ private:
     void Enter(Step step) { stepCount = step - 1; }
     void HideHints();
 
+    engine::Ref<Part> rightWheel;
+    engine::Ref<Part> leftWheel;
     bool replacing = false;
     bool deadEndReachedTriggered = false;
 };

@@ -46,7 +46,9 @@ struct Plan {
     }
 
     Cells PlacesFor(const Part& block, int level = kLateLevel) const {
-        return Listed(placement::ForBlock(cells, block, level));
+        const CellSet connected = Validation::ValidateParts(cells, placement::OwnCells(block)).connected;
+        return Listed(
+            placement::ForBlock(cells, block, connected, placement::GetEdgeCells(cells, connected, level)));
     }
 
     std::deque<Weapon> parts;

@@ -159,23 +159,23 @@ void CarController::RecalculatePivot(float spanT) {
 engine::Routine CarController::Recentre(float spanT) {
     const glm::vec3 initial = root->LocalPosition();
     const float startTime = engine::time::Now();
-    glm::vec3 remaining = totalOffset;
     float progress = 0.0f;
     while (engine::time::Now() - startTime < spanT) {
-        const float share = engine::time::Delta() / spanT;
-        progress += share;
-        remaining -= totalOffset * share;
-        ShiftPivot(engine::Lerp(initial, finalLocal, progress), totalOffset * share);
+        progress = engine::Clamp01(progress + engine::time::Delta() / spanT);
+        ShiftPivot(engine::Lerp(initial, finalLocal, progress));
         co_await engine::NextFrame();
     }
-    ShiftPivot(finalLocal, remaining);
+    ShiftPivot(finalLocal);
 }
 
-void CarController::ShiftPivot(glm::vec3 rootPosition, glm::vec3 bodyShift) {
+void CarController::ShiftPivot(glm::vec3 rootPosition) {
+    // The vehicle moves against its root, so that no part moves in the world: only the origin that the
+    // vehicle turns about and is pushed at does.
+    const glm::vec3 before = root->Position();
     root->SetLocalPosition(rootPosition);
-    GetTransform().Translate(bodyShift, engine::Space::World);
+    GetTransform().Translate(before - root->Position(), engine::Space::World);
     for (const auto& wheel : AssembleManager::Instance->wheels) {
-        wheel->Owner().Get<engine::Joint>()->SetConnectedAnchor(wheel->connectedAnchorValue + finalLocal);
+        wheel->Owner().Get<engine::Joint>()->SetConnectedAnchor(wheel->connectedAnchorValue + rootPosition);
     }
 }
 

@@ -105,7 +105,7 @@ private:
     void Fail();
 
     engine::Routine Recentre(float spanT);
-    void ShiftPivot(glm::vec3 rootPosition, glm::vec3 bodyShift);
+    void ShiftPivot(glm::vec3 rootPosition);
 
     bool carStarted = false;
     float normalizedSpeed = 0.0f;

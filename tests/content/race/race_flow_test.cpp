@@ -159,5 +159,33 @@ TEST(KnockOff, DamageBeyondAPartsHealthIsSpreadByHealthAndTheHazardCoolsDown) {
     EXPECT_GT(hazard.Damage(3.0f, armour, {}), 0.0f);
 }
 
+TEST(KnockOff, TheRestOfTheVehicleStaysWhereItIsWhileItsOriginGoesOverTheWheels) {
+    // Its wheels are two cells back, and it stands turned away from the world's axes.
+    const Vehicle vehicle{"tail",
+                          {{0, 0, kBuggy},
+                           {0, 1},
+                           {0, -1, kCrate, kBasic, kBasic},
+                           {0, -2, kCrate, kBasic, kBasic},
+                           {1, 0, kCrate}}};
+    TestRace race(vehicle, {.points = {{{0, 0, 0}}, {{0, 0, 40}}, {{40, 0, 80}}, {{120, 0, 80}}}});
+    race.Go();
+    ASSERT_TRUE(race.DriveTo(70.0f));
+    race.game.Release();
+    ASSERT_TRUE(race.game.RunUntil([] { return TestRace::Speed() < 0.05f; }));
+    const engine::Transform& cockpit = race.Garage().cockpit->GetTransform();
+    const glm::vec3 standing = cockpit.Position();
+
+    Wreck(race.BlockAt(1, 0));
+    glm::vec3 middle;
+    for (const auto& wheel : race.Garage().wheels)
+        middle += engine::Flattened(wheel->GetTransform().LocalPosition());
+    middle /= float(race.Garage().wheels.size());
+    race.game.Run(2.0f);
+    EXPECT_LT(glm::distance(cockpit.Position(), standing), 0.1f);
+    const glm::vec3 root = race.Car().root->LocalPosition();
+    EXPECT_NEAR(root.x, -middle.x, 0.01f);
+    EXPECT_NEAR(root.z, -middle.z, 0.01f);
+}
+
 }  // namespace
 }  // namespace test

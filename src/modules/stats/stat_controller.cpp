@@ -8,11 +8,8 @@ void StatController::ChangeStat(float value) {
     _prevStatValue = _targetedStatValue;
     _valueToBeChanged = value;
     _targetedStatValue = engine::Clamp(_targetedStatValue + value, 0.0f, MaxStatValue());
-    if (isTakingFirstStep || changeAnimation.IsRunning() || !Owner().IsActive()) return;
-
-    isTakingFirstStep = true;
-    changeAnimation = StartRoutine(ControllerForStatChangeAnimation());
-    isTakingFirstStep = false;
+    if (_isStatChangeAnimationRunning || !Owner().IsActive()) return;
+    StartRoutine(ControllerForStatChangeAnimation());
 }
 
 void StatController::Reset() {
@@ -35,6 +32,15 @@ void StatController::OnDisable() {
 }
 
 engine::Routine StatController::ControllerForStatChangeAnimation() {
+    // Lowers the flag however the routine ends: a stopped routine is destroyed in its wait.
+    struct RunningFlag {
+        bool& flag;
+        explicit RunningFlag(bool& flag) : flag(flag) { flag = true; }
+        RunningFlag(const RunningFlag&) = delete;
+        RunningFlag& operator=(const RunningFlag&) = delete;
+        ~RunningFlag() { flag = false; }
+    };
+    const RunningFlag running(_isStatChangeAnimationRunning);
     float walking = _currentStatValue;
     // A listener to the finishing reports may ask for another change.
     do {

@@ -56,6 +56,6 @@ private:
     float _currentStatValue = 0.0f;
     float _additionalStatValue = 0.0f;
     float _targetedStatValue = 0.0f;
-    engine::RoutineHandle changeAnimation;
-    bool isTakingFirstStep = false;  ///< The routine runs, but has no handle yet.
+    /// Set from the routine's first step until it ends, finished or stopped with its object.
+    bool _isStatChangeAnimationRunning = false;
 };

@@ -19,27 +19,15 @@ namespace {
 constexpr float kPollInterval = 0.25f;
 constexpr float kFullBarTime = 0.5f;
 
-struct State {
-    bool isReady = false;
-    float progress = 0.0f;
-    bool initialized = false;
-    bool ios14_5plusDetected = false;
-    bool hasConsent = false;
-    engine::Event<bool> onInitializationCallback;
-    engine::Event<> onVantorIsReady;
-};
-
-engine::Static<State> state;
-
-void OpenGate() {
-    state->isReady = true;
-    state->onVantorIsReady.Raise();
-}
-
 }  // namespace
 
+void Vantor::OpenGate() {
+    *isReady = true;
+    onVantorIsReady->Raise();
+}
+
 void Vantor::InitialLoad() {
-    state->hasConsent = true;
+    *hasConsent = true;
     if (!CreateSdkObject()) return;
 
     // The service may outlive the engine, so the listener is made once and replaces itself.
@@ -52,15 +40,15 @@ void Vantor::InitialLoad() {
 }
 
 void Vantor::OtherInit() {
-    if (state->initialized) return;
-    if (!vantor && !CreateSdkObject()) return;
+    if (*initialized) return;
+    if (!vantorGo && !CreateSdkObject()) return;
 
     for (const auto& child : vantor->GetTransform().Children()) {
         for (const auto& module : child->Owner().GetAll<IVantorInitiatable>()) vantor->StartModule(module);
     }
     vantor->StartRoutine(vantor->WaitForReady());
-    state->onInitializationCallback.Raise(state->hasConsent);
-    state->initialized = true;
+    onInitializationCallback->Raise(*hasConsent);
+    *initialized = true;
 }
 
 void Vantor::ModuleReadyToUse(IVantorInitiatable& module) {
@@ -70,54 +58,19 @@ void Vantor::ModuleReadyToUse(IVantorInitiatable& module) {
 }
 
 void Vantor::ExecuteOnInitConfirmed(engine::Listener<bool> callback) {
-    if (state->initialized) {
-        callback(state->hasConsent);
+    if (*initialized) {
+        callback(*hasConsent);
     } else {
-        state->onInitializationCallback.Add(std::move(callback));
+        onInitializationCallback->Add(std::move(callback));
     }
 }
 
 void Vantor::ExecuteWhenVantorReady(engine::Listener<> callback) {
-    if (state->isReady) {
+    if (*isReady) {
         callback();
     } else {
-        state->onVantorIsReady.Add(std::move(callback));
+        onVantorIsReady->Add(std::move(callback));
     }
-}
-
-bool Vantor::IsReady() {
-    return state->isReady;
-}
-void Vantor::SetIsReady(bool ready) {
-    state->isReady = ready;
-}
-
-float Vantor::Progress() {
-    return state->progress;
-}
-void Vantor::SetProgress(float progress) {
-    state->progress = progress;
-}
-
-bool Vantor::Initialized() {
-    return state->initialized;
-}
-void Vantor::SetInitialized(bool initialized) {
-    state->initialized = initialized;
-}
-
-bool Vantor::HasConsent() {
-    return state->hasConsent;
-}
-void Vantor::SetHasConsent(bool consent) {
-    state->hasConsent = consent;
-}
-
-bool Vantor::Ios14_5plusDetected() {
-    return state->ios14_5plusDetected;
-}
-void Vantor::SetIos14_5plusDetected(bool detected) {
-    state->ios14_5plusDetected = detected;
 }
 
 bool Vantor::CreateSdkObject() {
@@ -126,14 +79,14 @@ bool Vantor::CreateSdkObject() {
         engine::log::Error("There is no template named {}", kTemplateName);
         return false;
     }
-    engine::SceneObject& vantorGo = sdkTemplate->Instantiate();
-    engine::KeepAcrossScenes(vantorGo);
-    vantor = vantorGo.Get<Vantor>();
+    vantorGo = sdkTemplate->Instantiate();
+    engine::KeepAcrossScenes(*vantorGo);
+    vantor = vantorGo->Get<Vantor>();
     return true;
 }
 
 void Vantor::OnAdServiceInitialized() {
-    state->hasConsent = true;
+    *hasConsent = true;
     StringDebug::Log("<color=#00ffff>Max Initialized</color>");
     OtherInit();
 }
@@ -144,7 +97,7 @@ void Vantor::StartModule(engine::Ref<IVantorInitiatable> module) {
     mods.push_back(module);
     if (disableVantorLogs) starting.ForceDisableLogs();
     try {
-        starting.InitializeSuperEarly(state->hasConsent, &ModuleReadyToUse);
+        starting.InitializeSuperEarly(*hasConsent, &ModuleReadyToUse);
     } catch (const std::exception& failure) {
         engine::log::Error(failure.what());
         engine::log::Error("A vantor SDK wrapper has failed to initialize properly!: {0}",
@@ -173,18 +126,18 @@ engine::Routine Vantor::WaitForReady() {
 engine::Routine Vantor::WaitForModules() {
     float lastShown = -1.0f;
     while (!mods.empty()) {
-        state->progress = 1.0f - static_cast<float>(mods.size()) / initialCount;
-        if (state->progress != lastShown && !disableVantorLogs) ShowProgress();
-        lastShown = state->progress;
+        *progress = 1.0f - static_cast<float>(mods.size()) / initialCount;
+        if (*progress != lastShown && !disableVantorLogs) ShowProgress();
+        lastShown = *progress;
         co_await engine::Seconds(kPollInterval);
     }
 }
 
 void Vantor::ShowProgress() const {
     if (VantorSplash::Instance) {
-        VantorSplash::Instance->SetProgress(state->progress);
+        VantorSplash::Instance->SetProgress(*progress);
     } else {
-        Log(engine::Format("Vantor readiness: {0}", state->progress));
+        Log(engine::Format("Vantor readiness: {0}", *progress));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/static.h"
 #include "sdk/startup/vantor_module.h"
 
 namespace VantorSDK {
@@ -36,23 +37,24 @@ public:
     static void ExecuteWhenVantorReady(engine::Listener<> callback);
 
     /// The readiness gate.
-    static bool IsReady();
-    static void SetIsReady(bool ready);
+    static bool IsReady() { return *isReady; }
+    static void SetIsReady(bool value) { *isReady = value; }
     /// The share of the modules that were ready when last polled.
-    static float Progress();
-    static void SetProgress(float progress);
+    static float Progress() { return *progress; }
+    static void SetProgress(float value) { *progress = value; }
     /// Whether the modules have been started.
-    static bool Initialized();
-    static void SetInitialized(bool initialized);
-    static bool HasConsent();
-    static void SetHasConsent(bool consent);
+    static bool Initialized() { return *initialized; }
+    static void SetInitialized(bool value) { *initialized = value; }
+    static bool HasConsent() { return *hasConsent; }
+    static void SetHasConsent(bool value) { *hasConsent = value; }
     /// Whether the operating system must be asked before the player is tracked.
-    static bool Ios14_5plusDetected();
-    static void SetIos14_5plusDetected(bool detected);
+    static bool Ios14_5plusDetected() { return *ios14_5plusDetected; }
+    static void SetIos14_5plusDetected(bool value) { *ios14_5plusDetected = value; }
 
 private:
     static bool CreateSdkObject();
     static void OnAdServiceInitialized();
+    static void OpenGate();
 
     void StartModule(engine::Ref<IVantorInitiatable> module);
     engine::Routine WaitForReady();
@@ -60,6 +62,14 @@ private:
     void ShowProgress() const;
     void Log(std::string_view text) const;
 
+    static inline engine::Static<bool> isReady;
+    static inline engine::Static<float> progress;
+    static inline engine::Static<bool> initialized;
+    static inline engine::Static<bool> ios14_5plusDetected;
+    static inline engine::Static<bool> hasConsent;
+    static inline engine::Static<engine::Event<bool>> onInitializationCallback;
+    static inline engine::Static<engine::Event<>> onVantorIsReady;
+    static inline engine::Ref<engine::SceneObject> vantorGo;  ///< Kept across scenes.
     static inline engine::Ref<Vantor> vantor;
 
     float initialCount = 0.0f;

@@ -162,6 +162,12 @@ glm::quat RotateTowards(glm::quat from, glm::quat to, float maxDegrees) {
     return angle <= maxDegrees || angle == 0.0f ? to : Slerp(from, to, maxDegrees / angle);
 }
 
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float approach = glm::dot(ray.direction, normal);
+    if (std::abs(approach) <= kTinyLength) return std::nullopt;
+    return glm::dot(point - ray.origin, normal) / approach;
+}
+
 bool Bounds::Contains(glm::vec3 point) const {
     return glm::clamp(point, min, max) == point;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -111,6 +112,16 @@ struct Ray {
     glm::vec3 direction = kForward;  ///< Of unit length.
 
     glm::vec3 PointAt(float distance) const { return origin + direction * distance; }
+};
+
+/// The plane through `point` across `normal`.
+struct Plane {
+    glm::vec3 point;
+    glm::vec3 normal = kForward;  ///< Of unit length.
+
+    /// How far along the ray it meets the plane, negative behind the ray's origin. None for a ray that runs
+    /// along the plane.
+    std::optional<float> Raycast(const Ray& ray) const;
 };
 
 /// A box along the axes.

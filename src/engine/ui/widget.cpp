@@ -83,13 +83,9 @@ std::optional<glm::vec2> Widget::ScreenToLocal(glm::vec2 screenPoint) const {
 
     const Ref<Camera> camera = ViewCameraOf(Owner());
     const Ray ray = camera ? camera->ScreenRay(screenPoint) : Ray{glm::vec3(screenPoint, 0.0f)};
-    const glm::vec3 normal = transform.Forward();
-    const float approach = glm::dot(ray.direction, normal);
-    if (std::abs(approach) < kTinyLength) return std::nullopt;
-
-    const float distance = glm::dot(transform.Position() - ray.origin, normal) / approach;
-    if (camera && distance < 0.0f) return std::nullopt;
-    return glm::vec2(transform.PointToLocal(ray.PointAt(distance)));
+    const std::optional<float> distance = Plane{transform.Position(), transform.Forward()}.Raycast(ray);
+    if (!distance || (camera && *distance < 0.0f)) return std::nullopt;
+    return glm::vec2(transform.PointToLocal(ray.PointAt(*distance)));
 }
 
 glm::vec2 Widget::LocalToScreen(glm::vec2 localPoint) const {

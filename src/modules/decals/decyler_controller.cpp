@@ -19,12 +19,11 @@ float RandomBelowOne() {
 /// Where the ray meets the sprite's plane, in fractions of the sprite.
 std::optional<glm::vec2> PlaceOn(const engine::SpriteRenderer& renderer, const engine::Ray& ray) {
     const engine::Transform& plane = renderer.GetTransform();
-    const float distance =
-        glm::dot(plane.Position() - ray.origin, plane.Forward()) / glm::dot(ray.direction, plane.Forward());
-    if (!std::isfinite(distance) || distance < 0.0f) return std::nullopt;
+    const std::optional<float> distance = engine::Plane{plane.Position(), plane.Forward()}.Raycast(ray);
+    if (!distance || *distance < 0.0f) return std::nullopt;
 
     const engine::Rect rect = renderer.LocalRect();
-    return (glm::vec2(plane.PointToLocal(ray.PointAt(distance))) - rect.min) / rect.Size();
+    return (glm::vec2(plane.PointToLocal(ray.PointAt(*distance))) - rect.min) / rect.Size();
 }
 
 }  // namespace

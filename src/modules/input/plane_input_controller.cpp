@@ -7,18 +7,15 @@
 glm::vec3 PlaneInputController::GetInputPointOnPlane(glm::vec3 offset) {
     const PlaneInputController& plane = *Instance;
     const engine::Ray ray = plane.cam->ScreenRay(engine::input::PointerPosition() + glm::vec2(offset));
-    const float approach = glm::dot(ray.direction, plane.planeNormal);
-    if (std::abs(approach) <= engine::kTinyLength) return {};
-    const float distance = glm::dot(plane.planePoint - ray.origin, plane.planeNormal) / approach;
-    if (distance <= 0.0f) return {};
+    const std::optional<float> distance = plane.inputPlane.Raycast(ray);
+    if (!distance || *distance <= 0.0f) return {};
 
-    *rpoint = ray.PointAt(distance);
+    *rpoint = ray.PointAt(*distance);
     plane.GetTransform().SetPosition(*rpoint);
     return *rpoint;
 }
 
 void PlaneInputController::OnCreate() {
     Instance = this;
-    planePoint = GetTransform().Position();
-    planeNormal = GetTransform().Forward();
+    inputPlane = {GetTransform().Position(), GetTransform().Forward()};
 }

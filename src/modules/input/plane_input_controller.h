@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/maths.h"
 #include "engine/core/static.h"
 #include "engine/scene/component.h"
 
@@ -26,6 +27,5 @@ protected:
     void OnCreate() override;
 
 private:
-    glm::vec3 planePoint;
-    glm::vec3 planeNormal;
+    engine::Plane inputPlane;
 };

@@ -39,6 +39,27 @@ TEST(Maths, RoundingGoesToEvenAndSaturates) {
     for (const auto& [value, rounded] : cases) EXPECT_EQ(engine::RoundToInt(value), rounded) << value;
 }
 
+TEST(Maths, ARayMeetsAPlaneAheadBehindOrNever) {
+    const engine::Plane plane{{0, 0, 5}, -kForward};
+    const struct {
+        engine::Ray ray;
+        std::optional<float> distance;
+    } cases[] = {
+        {{{0, 0, 0}, kForward}, 5.0f},
+        {{{3, 1, 9}, -kForward}, 4.0f},
+        {{{0, 0, 8}, kForward}, -3.0f},
+        {{{0, 0, 0}, kRight}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<float> distance = plane.Raycast(c.ray);
+        SCOPED_TRACE(&c - cases);
+        ASSERT_EQ(distance.has_value(), c.distance.has_value());
+        if (distance) {
+            EXPECT_NEAR(*distance, *c.distance, 1e-5f);
+        }
+    }
+}
+
 TEST(RandomSource, FloatsIncludeBothEndsAndIntsExcludeTheTop) {
     engine::RandomSource random(7);
     random.Script({1.0f, 0.0f, 1.0f});

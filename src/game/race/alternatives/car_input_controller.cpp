@@ -27,13 +27,18 @@ void CarInputController::OnDisable() {
 void CarInputController::OnTouch(glm::vec3 position, int) {
     const glm::vec3 offset = engine::ClampLength(position - touchDownPosition, _touchJoystickRadius);
     const float target = offset.x / _touchJoystickRadius * _horizontalMultiplier;
-    const float step = std::abs(engine::time::Delta() * readings._dragValueX * _touchInputResponse);
-    readings._horizontal = engine::MoveTowards(readings._horizontal, target, step);
+    const float step = std::abs(engine::time::Delta() * _dragValueX * _touchInputResponse);
+    _horizontal = engine::MoveTowards(_horizontal, target, step);
+}
+
+void CarInputController::OnTouchUp(glm::vec3, int) {
+    _horizontal = _dragValueX = _dragMaxValueX = _targetedDragValueX = _cumalitiveDragValueX = 0.0f;
+    _minValue = _maxValue = 0.0f;
 }
 
 void CarInputControllerDebug::OnFrame() {
     if (!CarInputController::Instance) return;
-    const CarInputController::Readings& now = CarInputController::Instance->readings;
+    const CarInputController& now = *CarInputController::Instance;
     text->text = engine::Format(
         "Horizontal = {0}\n_dragValueX = {1}\n_dragMaxValueX = {2}\n_targetedDragValueX = {3}\n"
         "_cumalitiveDragValueX = {4}\n_minValue = {5}\n_maxValue = {6}\n",

@@ -20,7 +20,7 @@ public:
     float _touchInputResponse = 0.5f;     ///< Change in a second, for each pixel of the last movement.
     float _touchJoystickRadius = 192.0f;  ///< Pixels.
 
-    float Horizontal() const { return readings._horizontal; }
+    float Horizontal() const { return _horizontal; }
 
 protected:
     void OnCreate() override { Instance = this; }
@@ -30,25 +30,22 @@ protected:
 private:
     friend class CarInputControllerDebug;
 
-    /// All that a release clears. The debug view has lines for the last five, which nothing measures.
-    struct Readings {
-        float _horizontal = 0.0f;
-        float _dragValueX = 0.0f;
-        float _dragMaxValueX = 0.0f;
-        float _targetedDragValueX = 0.0f;
-        float _cumalitiveDragValueX = 0.0f;
-        float _minValue = 0.0f;
-        float _maxValue = 0.0f;
-    };
-
     void OnTouchDown(glm::vec3 position, int) { touchDownPosition = position; }
-    void OnDrag(glm::vec3 delta, int) { readings._dragValueX = delta.x; }
+    void OnDrag(glm::vec3 delta, int) { _dragValueX = delta.x; }
     void OnTouch(glm::vec3 position, int);
-    void OnTouchUp(glm::vec3, int) { readings = {}; }
+    void OnTouchUp(glm::vec3, int);
 
     engine::Ref<InputSystem> source;
     glm::vec3 touchDownPosition;
-    Readings readings;
+
+    // A release clears them all. The debug view has lines for the last five, which nothing measures.
+    float _horizontal = 0.0f;
+    float _dragValueX = 0.0f;  ///< Pixels that the finger moved sideways in its last frame.
+    float _dragMaxValueX = 0.0f;
+    float _targetedDragValueX = 0.0f;
+    float _cumalitiveDragValueX = 0.0f;
+    float _minValue = 0.0f;
+    float _maxValue = 0.0f;
 };
 
 /// Shows the readings of the `CarInputController`.

@@ -130,7 +130,9 @@ template class JoystickCar<GameBehaviour>;
 
 void CarControllerOG::Handle() {
     rb->AddForce(-kUp * _fakeGravityMultiplier * rb->Mass());
-    const float turnValue = turn * StepInMilliseconds() * InputHorizontal() * TurnMagnitude();
+    turnInput = turn * StepInMilliseconds() * InputHorizontal();
+    turnMagnitude = TurnMagnitude();
+    const float turnValue = turnMagnitude * turnInput;
     rb->AddTorque(GetTransform().Up() * turnValue * kTurnTorqueScale);
 
     const glm::vec3 origin = forceOrigin->LocalPosition();

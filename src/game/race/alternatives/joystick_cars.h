@@ -89,6 +89,10 @@ public:
 
 private:
     void Handle() override;
+
+    // This step's: the strength that the stick asks for, and the share of it that the speed allows.
+    float turnInput = 0.0f;
+    float turnMagnitude = 0.0f;
 };
 
 /// Drives from the start of the level, neither rolls nor pitches, and presses its wheels onto the road.

@@ -14,13 +14,15 @@ constexpr float kDampRate = 10.0f;  ///< Per second.
 }  // namespace
 
 void MapPanController::Focus(glm::vec2 position) {
-    pan = glm::clamp(position, -positionRange, positionRange);
-    if (!axesKnown) return;
-    dragTarget->SetLocalPosition(forward * pan.y + right * pan.x + engine::kUp * og_height);
+    x = position.x;
+    y = position.y;
+    Apply();
 }
 
 void MapPanController::OnFirstFrame() {
+    resMult = kReferenceScreen / engine::ScreenSize();
     dragReporter->onDrag_delta.Add(this, &MapPanController::OnDragged);
+    velocity = {};
     forward = engine::Normalized(engine::Flattened(dragTarget->Forward()));
     right = engine::Normalized(engine::Flattened(dragTarget->Right()));
     og_height = dragTarget->LocalPosition().y;
@@ -29,12 +31,21 @@ void MapPanController::OnFirstFrame() {
 
 void MapPanController::OnLateFrame() {
     velocity = engine::Lerp(velocity, glm::vec2(0.0f), engine::time::Delta() * kDampRate);
-    Focus(pan + velocity * engine::time::Delta());
+    x += engine::time::Delta() * velocity.x;
+    y += engine::time::Delta() * velocity.y;
+    Apply();
     onPanApplied.Raise();
 }
 
 void MapPanController::OnDragged(glm::vec2 delta) {
     if (!TriggerAreaDetector::pressedOn()) return;
-    const glm::vec2 resMult = kReferenceScreen / engine::ScreenSize();
     velocity = engine::ClampLength(velocity + delta * resMult * dragMult, maxSpeed);
+}
+
+void MapPanController::Apply() {
+    x = engine::Clamp(x, -positionRange.x, positionRange.x);
+    y = engine::Clamp(y, -positionRange.y, positionRange.y);
+    if (!axesKnown) return;
+    pos = forward * y + right * x + engine::kUp * og_height;
+    dragTarget->SetLocalPosition(pos);
 }

@@ -29,10 +29,16 @@ private:
     void OnLateFrame() override;
     void OnDragged(glm::vec2 delta);
 
+    void Apply();
+
     bool axesKnown = false;
+    glm::vec2 resMult;  ///< From this screen's pixels to those of the reference screen.
     glm::vec3 forward;
     glm::vec3 right;
     float og_height = 0.0f;
-    glm::vec2 pan;
+    // The pan position, along `right` and `forward`.
+    float x = 0.0f;
+    float y = 0.0f;
+    glm::vec3 pos;  ///< The target's local position, as last applied.
     glm::vec2 velocity;
 };

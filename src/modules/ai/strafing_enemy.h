@@ -37,6 +37,7 @@ private:
     void ChooseLane();
     glm::vec3 Velocity() const;
 
+    engine::Ref<engine::Transform> m_transform;
     engine::Ref<engine::RigidBody> m_rb;
     bool m_isSpawned = false;
     bool m_hasDetectedPlayer = false;

@@ -10,5 +10,5 @@ void HardLookAtCamera::OnFrame() {
         if (!main) return;
         _mainCameraTransformReference = main->GetTransform();
     }
-    GetTransform().SetRotation(_mainCameraTransformReference->Rotation());
+    _transformReference->SetRotation(_mainCameraTransformReference->Rotation());
 }

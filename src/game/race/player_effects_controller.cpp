@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/format.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "foundation/extensions/space_extender.h"
@@ -9,6 +10,7 @@
 #include "foundation/scheduling/centralizer.h"
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
+#include "game/race/floating_number_layout.h"
 #include "game/race/health_block_master.h"
 #include "game/race/race_initializer.h"
 #include "modules/hud/bar_ui.h"
@@ -17,6 +19,9 @@
 namespace {
 
 constexpr float kEffectSeconds = 2.0f;
+/// Game seconds for which a number keeps others from its place: about what it takes to rise clear of one
+/// shown at the same point after it.
+constexpr float kCrowdSeconds = 0.8f;
 constexpr float kFullSparkDamage = 100.0f;
 
 constexpr int kCriticalWheelCount = 2;
@@ -114,14 +119,31 @@ void PlayerEffectsController::ShowNumber(const engine::ObjectTemplate& look, glm
                                          std::string text, engine::Color color) {
     engine::SceneObject& number = TROV::Pool::Instantiate(look, GetTransform());
     number.GetTransform().SetLocalScale(1.0f);
-    PlaceOver(number, worldPoint);
-    number.Get<TROV::FloatyText>()->Load(std::move(text), color);
+    TROV::FloatyText& floaty = *number.Get<TROV::FloatyText>();
+    floaty.Load(std::move(text), color);
+    engine::Widget::Of(number).SetAnchoredPosition(
+        PlaceNumber(CanvasPointOver(worldPoint), floaty.text->TextSize()));
     ReturnLater(number);
 }
 
+glm::vec2 PlayerEffectsController::CanvasPointOver(glm::vec3 worldPoint) const {
+    return SpaceExtender::ConvertMouseSpaceToUISpace(cam->WorldToScreen(worldPoint));
+}
+
 void PlayerEffectsController::PlaceOver(engine::SceneObject& element, glm::vec3 worldPoint) const {
-    const glm::vec3 screenPoint = cam->WorldToScreen(worldPoint);
-    engine::Widget::Of(element).SetAnchoredPosition(SpaceExtender::ConvertMouseSpaceToUISpace(screenPoint));
+    engine::Widget::Of(element).SetAnchoredPosition(CanvasPointOver(worldPoint));
+}
+
+glm::vec2 PlayerEffectsController::PlaceNumber(glm::vec2 wanted, glm::vec2 size) {
+    const float now = engine::time::Now();
+    std::erase_if(risingNumbers,
+                  [now](const RisingNumber& risen) { return now - risen.shownAt > kCrowdSeconds; });
+    std::vector<engine::Rect> taken;
+    for (const RisingNumber& rising : risingNumbers) taken.push_back(rising.box);
+
+    const glm::vec2 place = floating_number_layout::PlaceClearOf(wanted, size, taken);
+    risingNumbers.push_back({floating_number_layout::Around(place, size), now});
+    return place;
 }
 
 void PlayerEffectsController::ReturnLater(engine::Ref<engine::SceneObject> effect) {

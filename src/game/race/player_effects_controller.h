@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
@@ -54,11 +55,20 @@ private:
     void ShowLoss(engine::Ref<engine::Transform> part, float amount);
     void ShowNumber(const engine::ObjectTemplate& look, glm::vec3 worldPoint, std::string text,
                     engine::Color color);
+    glm::vec2 CanvasPointOver(glm::vec3 worldPoint) const;
     void PlaceOver(engine::SceneObject& element, glm::vec3 worldPoint) const;
+    /// Beside the numbers that are still rising near there, and remembered as one of them.
+    glm::vec2 PlaceNumber(glm::vec2 wanted, glm::vec2 size);
     void ReturnLater(engine::Ref<engine::SceneObject> effect);
+
+    struct RisingNumber {
+        engine::Rect box;  ///< In the canvas, where it was shown.
+        float shownAt;     ///< Game seconds.
+    };
 
     engine::Ref<engine::Camera> cam;
     int initialWheelCount = 0;
     /// The losses of each part whose number has yet to show.
     std::unordered_map<engine::Ref<engine::Transform>, float> pendingDic;
+    std::vector<RisingNumber> risingNumbers;
 };

@@ -4,6 +4,7 @@
 #include "content/race/test_race.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/ui/widget.h"
 #include "foundation/progress/currency.h"
 #include "game/combat/bullet_automator.h"
 #include "game/combat/coin_collectable.h"
@@ -14,6 +15,7 @@
 #include "game/race/health_block_master.h"
 #include "game/race/player_effects_controller.h"
 #include "modules/ai/nav_mesh_movement.h"
+#include "modules/hud/floaty_text.h"
 #include "scenes/shooting_range.h"
 
 namespace test {
@@ -110,6 +112,28 @@ TEST(Combat, AHordeNeitherSlowsNorThrowsTheVehicle) {
         ASSERT_NEAR(race.Position().y, height, 0.05f);
     }
     EXPECT_GT(PlayerEffectsController::Instance->cashCollected, 15 * kCoinsPerZombie);
+}
+
+TEST(Combat, TheNumbersOfAHordeStandApart) {
+    TestRace race(Buggy(), StraightTrack(200));
+    race.PressStart();
+    const glm::vec3 ahead = race.Position() + engine::kForward * 10.0f;
+    for (int kill = 0; kill < 3; ++kill) PlayerEffectsController::ShowCashGainNow(ahead, 10.0f);
+    race.game.Step();
+
+    std::vector<engine::Rect> shown;
+    for (const auto& number : engine::FindAll<TROV::FloatyText>()) {
+        const glm::vec2 size = number->text->TextSize();
+        const glm::vec2 centre = engine::Widget::Of(number->Owner()).AnchoredPosition();
+        shown.push_back({centre - size * 0.5f, centre + size * 0.5f});
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    for (std::size_t a = 0; a < shown.size(); ++a) {
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+            const bool apart = shown[a].max.x <= shown[b].min.x || shown[b].max.x <= shown[a].min.x;
+            EXPECT_TRUE(apart) << a << " and " << b;
+        }
+    }
 }
 
 TEST(Combat, AGroupIsOnFromAHundredBeforeItToFortyPast) {

@@ -39,7 +39,8 @@ int WheelCount() {
 
 void PlayerEffectsController::OnCreate() {
     Instance = this;
-    SpaceExtender::StandardizeCanvasForSpaceTransformation(*Owner().GetInParents<engine::CanvasScaler>());
+    cs = Owner().GetInParents<engine::CanvasScaler>();
+    SpaceExtender::StandardizeCanvasForSpaceTransformation(*cs);
 }
 
 void PlayerEffectsController::OnFirstFrame() {

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Camera;
+class CanvasScaler;
 class Label;
 }  // namespace engine
 
@@ -66,6 +67,7 @@ private:
         float shownAt;     ///< Game seconds.
     };
 
+    engine::Ref<engine::CanvasScaler> cs;
     engine::Ref<engine::Camera> cam;
     int initialWheelCount = 0;
     /// The losses of each part whose number has yet to show.

@@ -37,8 +37,8 @@ void WaterMarks::OnPhysicsStep() {
 void WaterMarks::OnFrame() {
     const glm::vec3 centre = _carTransform->Position();
     const glm::vec3 forward = _carTransform->Forward();
-    const float decisionPoint = IsPointOnTheRightSide(
-        FromAbove(centre + forward), FromAbove(centre - forward), FromAbove(GetTransform().Position()));
+    decisionPoint = IsPointOnTheRightSide(FromAbove(centre + forward), FromAbove(centre - forward),
+                                          FromAbove(GetTransform().Position()));
     const glm::quat backward = engine::LookRotation(-forward);
     const glm::quat sideways = engine::LookRotation(_carTransform->Right() * engine::Sign(decisionPoint));
     GetTransform().SetRotation(

@@ -30,4 +30,6 @@ private:
     void OnFrame() override;
 
     engine::Ref<engine::Transform> _carTransform;
+    /// Positive on the vehicle's left, negative on its right, and 0 along its axis.
+    float decisionPoint = 0.0f;
 };

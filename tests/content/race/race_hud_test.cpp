@@ -3,9 +3,11 @@
 #include "content/race/test_race.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
 #include "game/race/car_bounce_controller.h"
 #include "game/race/player_effects_controller.h"
+#include "game/race/water_marks.h"
 #include "modules/hud/floaty_text.h"
 
 namespace test {
@@ -131,6 +133,32 @@ TEST(RaceHud, AnImpactSpreadsAtTheWaveSpeedOnceTheLaunchHasSettled) {
     EXPECT_EQ(bounce.GetParticleOffset(far, 1.0f), 0.0f) << "before the front has come";
     race.game.Run(0.2f);
     EXPECT_NE(bounce.GetParticleOffset(far, 1.0f), 0.0f);
+}
+
+TEST(RaceHud, TheWakesFoamOnTheWaterAndFanOutBehind) {
+    TestRace race(Buggy(),
+                  StraightTrack(200, {{.kind = content::Thing::Kind::Water, .at = 80, .length = 40}}));
+    const auto wakes = race.Car().Owner().GetAllInChildren<WaterMarks>();
+    ASSERT_EQ(wakes.size(), 2u);
+    const auto foaming = [&] {
+        return std::ranges::count_if(wakes,
+                                     [](const auto& wake) { return wake->_waterParticle->IsEmitting(); });
+    };
+    race.Go();
+    ASSERT_TRUE(race.DriveTo(50));
+    EXPECT_EQ(foaming(), 0);
+    ASSERT_TRUE(race.DriveTo(80));
+    EXPECT_EQ(foaming(), 2);
+
+    const engine::Transform& car = race.Car().GetTransform();
+    for (const auto& wake : wakes) {
+        const float side = glm::dot(wake->GetTransform().Position() - car.Position(), car.Right());
+        const glm::vec3 spray = wake->GetTransform().Forward();
+        EXPECT_LT(glm::dot(spray, car.Forward()), 0.0f) << "backward";
+        EXPECT_LT(glm::dot(spray, car.Right()) * side, 0.0f) << "and across, toward the other side";
+    }
+    ASSERT_TRUE(race.DriveTo(120));
+    EXPECT_EQ(foaming(), 0);
 }
 
 }  // namespace

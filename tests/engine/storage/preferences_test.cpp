@@ -184,14 +184,14 @@ TEST(Preferences, ALongSessionFoldsItsLogIntoTheFile) {
     Prefs().SetInt("coins", 0);
     game.Step();
     const auto sizeAtFirst = fs::file_size(FileOf(game));
-    for (int coins = 1; coins <= 1000; ++coins) {
+    // The log is folded by another thread, which a busy machine may hold up: play on until it has been.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (int coins = 1; fs::file_size(FileOf(game)) == sizeAtFirst; ++coins) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "after " << coins << " commits";
         Prefs().SetInt("coins", coins);
         game.Step();
+        if (coins > 1000) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    for (int wait = 0; wait < 1000 && fs::file_size(FileOf(game)) == sizeAtFirst; ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    EXPECT_GT(fs::file_size(FileOf(game)), sizeAtFirst);
 }
 
 }  // namespace

@@ -47,10 +47,6 @@ const std::string& ApplicationVersion() {
     return CurrentProject().version;
 }
 
-void RequestQuit() {
-    Runtime::Current().input.Queue({InputEvent::Type::Quit});
-}
-
 const Project& CurrentProject() {
     return Runtime::Current().settings.project;
 }

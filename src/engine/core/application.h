@@ -18,7 +18,4 @@ const std::filesystem::path& AssetFolder();
 
 const std::string& ApplicationVersion();
 
-/// Ends the main loop, after the pointer has been released and the quit hooks have run.
-void RequestQuit();
-
 }  // namespace engine

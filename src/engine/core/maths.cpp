@@ -90,11 +90,6 @@ bool IsFinite(glm::quat rotation) {
     return IsFinite(glm::vec3(rotation.x, rotation.y, rotation.z)) && std::isfinite(rotation.w);
 }
 
-glm::vec3 ProjectOnPlane(glm::vec3 vector, glm::vec3 normal) {
-    const glm::vec3 unit = Normalized(normal);
-    return vector - unit * glm::dot(vector, unit);
-}
-
 float Angle(glm::vec3 from, glm::vec3 to) {
     if (!HasDirection(from) || !HasDirection(to)) return 0.0f;
     return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));

@@ -81,7 +81,6 @@ glm::vec<N, float> ClampLength(glm::vec<N, float> vector, float maxLength) {
 inline glm::vec3 Flattened(glm::vec3 vector) {
     return {vector.x, 0.0f, vector.z};
 }
-glm::vec3 ProjectOnPlane(glm::vec3 vector, glm::vec3 normal);
 
 /// In [0, 180]; 0 when either vector is zero.
 float Angle(glm::vec3 from, glm::vec3 to);

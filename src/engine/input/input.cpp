@@ -104,10 +104,6 @@ bool KeyWentDown(Key key) {
     return KeysReachTheGame() && State().keysWentDown.contains(key);
 }
 
-bool IsKeyHeld(Key key) {
-    return KeysReachTheGame() && State().keysHeld.contains(key);
-}
-
 Ref<Referable> TextReceiver() {
     return State().textReceiver;
 }

@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The keys that development aids listen to. Letters and digits are their upper-case characters.
-enum class Key : char { Insert = 1, Space = ' ', A = 'A', D = 'D', J = 'J', P = 'P', S = 'S', W = 'W' };
+enum class Key : char { Insert = 1, Space = ' ', J = 'J', P = 'P' };
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
@@ -40,7 +40,6 @@ std::optional<Touch> InterfaceTouch();
 
 /// Always false unless the engine was made with `devKeys`.
 bool KeyWentDown(Key key);
-bool IsKeyHeld(Key key);
 
 /// The keyboard gives text only while something is there to receive it.
 Ref<Referable> TextReceiver();

@@ -36,9 +36,7 @@ public:
     static Curve Polyline(const std::vector<glm::vec2>& points);
 
     float At(float time) const;
-
     bool IsEmpty() const { return keys.empty(); }
-    const std::vector<Key>& Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;
@@ -60,9 +58,6 @@ public:
     static Gradient Between(Color from, Color to);
 
     Color At(float time) const;
-
-    bool IsEmpty() const { return keys.empty(); }
-    const std::vector<Key>& Keys() const { return keys; }
 
 private:
     std::vector<Key> keys;

@@ -19,7 +19,6 @@ struct AdEvents {
     UnitEvent onDisplayed;
     UnitEvent onDisplayFailed;
     UnitEvent onClicked;
-    UnitEvent onRevenuePaid;
     UnitEvent onRewarded;  ///< Only for a rewarded ad.
     UnitEvent onHidden;
 };

@@ -43,24 +43,13 @@ void Joint::SetMotion(const JointMotion& newMotion) {
     Relink();
 }
 
-void Joint::SetAnchor(glm::vec3 local) {
-    if (!physics::Accepts(*this, "anchor", IsFinite(local))) return;
-    anchor = local;
-    Relink();
-}
-
 glm::vec3 Joint::ConnectedAnchor() const {
-    return connectedAnchor.value_or(restMatrix * glm::vec4(anchor, 1.0f));
+    return connectedAnchor.value_or(glm::vec3(restMatrix[3]));
 }
 
 void Joint::SetConnectedAnchor(glm::vec3 local) {
     if (!physics::Accepts(*this, "anchor", IsFinite(local)) || connectedAnchor == local) return;
     connectedAnchor = local;
-    Relink();
-}
-
-void Joint::SetBodiesCollide(bool on) {
-    bodiesCollide = on;
     Relink();
 }
 

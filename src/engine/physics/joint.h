@@ -49,8 +49,9 @@ struct JointMotion {
     JointAxis aboutX, aboutY, aboutZ;
 };
 
-/// Ties the body on its object to another body, or to the world while none has been given. It is at rest as
-/// the two stand when it is created or connected, and idle while neither is dynamic.
+/// Ties the body on its object to another body, or to the world while none has been given. It sits at its
+/// object's origin, is at rest as the two stand when it is created or connected, and is idle while neither is
+/// dynamic. Bodies that are tied together, directly or through others, pass through one another.
 class Joint final : public Component {
 public:
     Joint();
@@ -62,18 +63,10 @@ public:
     const JointMotion& Motion() const { return motion; }
     void SetMotion(const JointMotion& newMotion);
 
-    /// Where the joint sits, in its own object's space.
-    glm::vec3 Anchor() const { return anchor; }
-    void SetAnchor(glm::vec3 local);
-    /// Where the anchor is held, in the connected body's space. Unless it has been set, that is where the
-    /// anchor is at rest.
+    /// Where the joint is held, in the connected body's space. Unless it has been set, that is where the
+    /// joint is at rest.
     glm::vec3 ConnectedAnchor() const;
     void SetConnectedAnchor(glm::vec3 local);
-
-    /// Bodies that are tied together, directly or through others, pass through one another unless the joints
-    /// between them have this set.
-    bool BodiesCollide() const { return bodiesCollide; }
-    void SetBodiesCollide(bool on);
 
     float BreakForce() const { return breakForce; }
     /// The force, or torque, at which the joint lets go for good. At 0 it does so at once.
@@ -94,9 +87,7 @@ private:
 
     Ref<RigidBody> connectedBody;
     JointMotion motion;
-    glm::vec3 anchor;
     std::optional<glm::vec3> connectedAnchor;
-    bool bodiesCollide = false;
     float breakForce = std::numeric_limits<float>::infinity();
     bool broken = false;
 

@@ -167,7 +167,7 @@ void Body::TakeInArrangement() {
 
 void Body::TakeInAssembly() {
     if (!changes.assembly) return;
-    const std::vector<Body*> assembly = Reach(&Link::KeepsFromColliding);
+    const std::vector<Body*> assembly = Reach();
     const int number = std::ranges::min(assembly, {}, &Body::serial)->serial;
     for (Body* member : assembly) {
         member->changes.assembly = false;
@@ -215,12 +215,12 @@ void Body::Wake() {
     for (const Link* link : links) link->WakeBodies();
 }
 
-std::vector<Body*> Body::Reach(bool (Link::*accepts)() const) {
+std::vector<Body*> Body::Reach() {
     std::vector<Body*> reached{this};
     for (std::size_t next = 0; next < reached.size(); ++next) {
         for (const Link* link : reached[next]->links) {
             Body* other = link->OtherThan(*reached[next]);
-            if (!other || !(link->*accepts)() || std::ranges::count(reached, other) > 0) continue;
+            if (!other || !link->Holds() || std::ranges::count(reached, other) > 0) continue;
             reached.push_back(other);
         }
     }

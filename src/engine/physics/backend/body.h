@@ -93,8 +93,8 @@ private:
     /// Brings its transform and its shapes to its pose.
     void Publish();
     void ApplyGrip(float seconds);
-    /// Itself, and every body that a chain of the accepted links leads to.
-    std::vector<Body*> Reach(bool (Link::*accepts)() const);
+    /// Itself, and every body that a chain of holding links leads to.
+    std::vector<Body*> Reach();
 
     PhysicsWorld& world;
     const int serial;

@@ -30,7 +30,7 @@ void Body::Move(const Pose& target) {
 }
 
 void Body::MoveAssembly(const Pose& target) {
-    std::vector<Body*> assembly = Reach(&Link::Holds);
+    std::vector<Body*> assembly = Reach();
     std::erase_if(assembly, [](const Body* member) { return !member->IsDynamic(); });
     std::ranges::stable_sort(assembly, {}, &Body::depth);
 
@@ -72,7 +72,7 @@ void Body::PrepareSubstep(float seconds) {
 }
 
 void Body::ApplyGrip(float seconds) {
-    if (std::ranges::none_of(Reach(&Link::Holds), &Body::grounded)) return;
+    if (std::ranges::none_of(Reach(), &Body::grounded)) return;
     const btVector3 right = rigid.getWorldTransform().getBasis().getColumn(0);
     const float lost =
         rigid.getLinearVelocity().dot(right) * (1.0f - Retained(component.sidewaysGrip, seconds));

@@ -124,7 +124,7 @@ void Link::MakeConstraint() {
     const glm::vec3 held = joint.ConnectedAnchor();
     const btTransform connectedFrame(ToBullet(joint.restRotation),
                                      connected ? FromCentre(*connected, held) : ToBullet(held));
-    const btTransform ownFrame(btQuaternion::getIdentity(), FromCentre(*own, joint.anchor));
+    const btTransform ownFrame(btQuaternion::getIdentity(), FromCentre(*own, glm::vec3()));
     auto made =
         std::make_unique<SixAxisConstraint>(connected ? connected->rigid : btTypedConstraint::getFixedBody(),
                                             own->rigid, connectedFrame, ownFrame);

@@ -27,7 +27,6 @@ public:
 
     /// Whether it is in the solver, which takes at least one dynamic body.
     bool Holds() const { return constraint != nullptr; }
-    bool KeepsFromColliding() const { return Holds() && !joint.BodiesCollide(); }
     /// Null when that is the world.
     Body* OtherThan(const Body& body) const { return &body == own ? connected : own; }
     void WakeBodies() const;

@@ -128,10 +128,6 @@ Tween Move(Transform& target, glm::vec3 to, float seconds) {
     return ChangeVector(target, kPosition, to, seconds);
 }
 
-Tween MoveLocal(Transform& target, glm::vec3 to, float seconds) {
-    return ChangeVector(target, kLocalPosition, to, seconds);
-}
-
 Tween MoveLocal(Transform& target, Axis axis, float to, float seconds) {
     return ChangeAxis(target, kLocalPosition, axis, to, seconds);
 }

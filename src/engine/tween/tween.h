@@ -123,8 +123,9 @@ Tween Value(const Referable& target, T from, T to, float seconds,
 
 /// To a position in the world.
 Tween Move(Transform& target, glm::vec3 to, float seconds);
-Tween MoveLocal(Transform& target, glm::vec3 to, float seconds);
+/// One coordinate of the position in the parent's space.
 Tween MoveLocal(Transform& target, Axis axis, float to, float seconds);
+/// To a local scale; the second form changes one axis of it.
 Tween Scale(Transform& target, glm::vec3 to, float seconds);
 Tween Scale(Transform& target, Axis axis, float to, float seconds);
 /// Swells the scale by `punch` and lets it swing back to rest, outward `vibrations` times. `elasticity`,

@@ -30,9 +30,9 @@ public:
     };
 
     struct State {
-        std::string name;  ///< Also the trigger that leads here, from any state.
-        Clip clip;         ///< With neither a clip nor a mix, the state shows the rest pose.
-        float speed = 1.0f;
+        std::string name;      ///< Also the trigger that leads here, from any state.
+        Clip clip;             ///< With neither a clip nor a mix, the state shows the rest pose.
+        float speed = 1.0f;    ///< Times the clip's own pace.
         float fadeIn = 0.15f;  ///< Seconds.
         std::string next;      ///< Entered once the clip has played to its end.
         std::string parameter;
@@ -42,7 +42,7 @@ public:
 
     /// The first is played at the start. They must not change once the animator has shown a pose.
     std::vector<State> states;
-    float speed = 1.0f;
+    float speed = 1.0f;  ///< Times the pace of every state.
     bool usesUnscaledTime = false;
 
     /// Enters the state of this name, or logs a warning. Triggered again, a looping state plays on and

@@ -17,7 +17,8 @@ public:
     float pitch = 1.0f;   ///< 2 is an octave higher, and over in half the time.
     bool loop = false;
     bool playWhenEnabled = false;
-    /// The distance from the listener at which it has faded to nothing; with 0 it is heard everywhere alike.
+    /// World units from the listener at which it has faded to nothing, linearly; with 0 it is heard
+    /// everywhere alike.
     float range = 0.0f;
 
     /// Starts the clip from its beginning. Does nothing without a clip, or while disabled.

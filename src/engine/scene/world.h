@@ -46,6 +46,7 @@ public:
     void DestroyEverything();
 
 private:
+    /// A destruction that `DestroyLater` has put off, to the end of a frame or to a later time.
     struct Sentence {
         Ref<SceneObject> object;
         Ref<Component> component;

@@ -85,14 +85,24 @@ auto Photographer(engine::Window& window, std::filesystem::path folder) {
     };
 }
 
+/// A window to draw in or to take pictures with, if the options call for one.
+std::shared_ptr<engine::Window> OpenWindow(const Options& options) {
+    if (!options.window && options.screenshots.empty()) return nullptr;
+    return std::make_shared<engine::Window>(engine::WindowOptions{
+        .title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
+}
+
+void Play(Hand& hand, const Options& options, engine::Window* window) {
+    if (options.monkeySeconds) return PlayAtRandom(hand, *options.monkeySeconds, options.seed);
+    Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
+    player.careless = options.careless;
+    if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
+    PlayLevels(player, options);
+}
+
 /// Returns how many errors the game logged.
 int Run(const Options& options) {
-    std::shared_ptr<engine::Window> window;
-    if (options.window || !options.screenshots.empty()) {
-        window = std::make_shared<engine::Window>(engine::WindowOptions{
-            .title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
-    }
-
+    const std::shared_ptr<engine::Window> window = OpenWindow(options);
     int errors = 0;
     const engine::log::Sink console = app::ConsoleSink(std::cerr, {});
     const test::TemporaryFolder freshSave;
@@ -119,14 +129,7 @@ int Run(const Options& options) {
         }
         game.RunFrame();
     });
-    if (options.monkeySeconds) {
-        PlayAtRandom(hand, *options.monkeySeconds, options.seed);
-    } else {
-        Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
-        player.careless = options.careless;
-        if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
-        PlayLevels(player, options);
-    }
+    Play(hand, options, window.get());
     return errors;
 }
 

@@ -6,6 +6,7 @@
 
 namespace app {
 
+/// How `ConsoleSink` writes.
 struct ConsoleStyle {
     bool verbose = false;   ///< Whether plain information is shown as well as warnings and errors.
     bool coloured = false;  ///< Whether colour tags become terminal colours; if not, they are dropped.

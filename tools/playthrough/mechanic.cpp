@@ -30,6 +30,9 @@ constexpr int kRam = 1;
 constexpr int kMachineGun = 2;
 
 constexpr int kMostTurnFrames = 600;
+constexpr float kTurnTolerance = 2.0f;    ///< Degrees from the yaw wanted.
+constexpr float kPixelsPerDegree = 0.5f;  ///< Of the swipe that turns the base.
+constexpr float kMostTurnPixels = 20.0f;  ///< In one frame.
 /// Pixels from the middle of a thing at which to try for it.
 constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
@@ -129,10 +132,10 @@ bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
         const int side = wheel->side;
         TurnBase(hand, side > 0 ? 0.0f : 180.0f);
         hand.Drag(GripOn(*wheel), engine::ScreenSize() * kOverTheShop);
-        const auto samePlace = [=](const Target& marker) {
+        const auto samePlaceFirst = [=](const Target& marker) {
             return marker.location != location || marker.side != side;
         };
-        if (wheel->assembled || !Fit(hand, PartType::Wheel, id, samePlace)) {
+        if (wheel->assembled || !Fit(hand, PartType::Wheel, id, samePlaceFirst)) {
             throw Stuck(fmt::format("the wheel beside ({}, {}) cannot be replaced", location.x, location.y));
         }
     }
@@ -200,9 +203,10 @@ void TurnBase(Hand& hand, float yaw) {
     const glm::vec2 screen = engine::ScreenSize();
 
     hand.Press(screen * kEmptySpot);
-    for (int frame = 0; base->interactable && std::abs(error()) > 2.0f; ++frame) {
+    for (int frame = 0; base->interactable && std::abs(error()) > kTurnTolerance; ++frame) {
         if (frame == kMostTurnFrames) throw Stuck("the base does not turn");
-        const glm::vec2 next = hand.Position() - glm::vec2(std::clamp(error() * 0.5f, -20.0f, 20.0f), 0.0f);
+        const float swipe = std::clamp(error() * kPixelsPerDegree, -kMostTurnPixels, kMostTurnPixels);
+        const glm::vec2 next = hand.Position() - glm::vec2(swipe, 0.0f);
         if (next.x > 0.0f && next.x < screen.x) {
             hand.MoveTo(next);
         } else {

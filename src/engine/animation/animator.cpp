@@ -95,7 +95,7 @@ bool Animator::AdvanceLayer(Layer& layer, float seconds) const {
 
     const Mixture mixture = MixtureOf(state);
     if (!mixture.from) return true;
-    const float length = Lerp(mixture.from->Length(), mixture.to->Length(), mixture.t);
+    const float length = Lerp(mixture.from->Length(), mixture.to->Length(), mixture.share);
     const float progress = layer.progress + seconds * state.speed / length;
     layer.progress = mixture.Loops() ? Repeat(progress, 1.0f) : Clamp01(progress);
     return progress >= 1.0f;
@@ -115,8 +115,8 @@ Skeleton::Pose Animator::PoseOf(const Layer& layer) const {
     const Mixture mixture = MixtureOf(states[layer.state]);
     if (!mixture.from) return skeleton.RestPose();
     Skeleton::Pose pose = skeleton.Sample(*mixture.from, layer.progress);
-    if (mixture.t == 0.0f) return pose;
-    return Skeleton::Blend(std::move(pose), skeleton.Sample(*mixture.to, layer.progress), mixture.t);
+    if (mixture.share == 0.0f) return pose;
+    return Skeleton::Blend(std::move(pose), skeleton.Sample(*mixture.to, layer.progress), mixture.share);
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ private:
     struct Mixture {
         const AnimationClip* from = nullptr;
         const AnimationClip* to = nullptr;
-        float t = 0.0f;
+        float share = 0.0f;  ///< How much of `to` there is in the blend, from 0 to 1.
 
         bool Loops() const { return from && from->Loops(); }
     };

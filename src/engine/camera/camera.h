@@ -13,8 +13,8 @@ public:
     float fieldOfView = 60.0f;  ///< Degrees from the bottom of the screen to the top.
     bool orthographic = false;
     float orthographicSize = 5.0f;  ///< World units from the middle of the screen to the top.
-    float nearPlane = 0.3f;
-    float farPlane = 1000.0f;
+    float nearPlane = 0.3f;         ///< World units ahead of the camera at which drawing begins.
+    float farPlane = 1000.0f;       ///< World units ahead of the camera at which it ends.
     LayerMask visibleLayers = LayerMask::All();
     /// An overlay is never the main camera: it draws its layers over that one's picture, without a sky.
     bool overlay = false;

@@ -81,8 +81,9 @@ void AddRoad() {
     const MeadowScenery& meadow = MeadowModels();
     for (int i = 0; i < 48; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
+        const int pair = i / 2;
         SceneObject& fence =
-            root.AddChild("Fence", {side * (kRoadWidth / 2 + 0.6f), 0, float(i / 2) * kFenceLength});
+            root.AddChild("Fence", {side * (kRoadWidth / 2 + 0.6f), 0, float(pair) * kFenceLength});
         fence.GetTransform().SetLocalEuler({0, 90, 0});
         engine::AddMesh(fence, meadow.fences.front().mesh);
         const glm::vec3 place{side * (10.0f + float(i * 7 % 11)), 0, 14.0f + float(i) * 2.6f};

@@ -1,5 +1,7 @@
 #include "content/ui/sprites.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/texture.h"

@@ -33,7 +33,8 @@ TEST(Curve, ThroughPointsHasNoKinkAndNoOvershoot) {
     const Curve curve = Curve::Through({{0, 0}, {0.1f, 0.9f}, {1, 1}, {2, 0}});
     EXPECT_FLOAT_EQ(curve.At(0.1f), 0.9f);
     EXPECT_NEAR(curve.At(0.1f) - curve.At(0.0999f), curve.At(0.1001f) - curve.At(0.1f), 1e-5f);
-    for (float time = 0.0f; time < 2.0f; time += 0.01f) EXPECT_LE(curve.At(time), 1.0f);
+    for (int hundredth = 0; hundredth < 200; ++hundredth)
+        EXPECT_LE(curve.At(float(hundredth) / 100.0f), 1.0f);
 }
 
 TEST(Gradient, BlendsBetweenNeighbouringKeysAndHoldsItsEnds) {

@@ -1,5 +1,7 @@
 #include "engine/core/event.h"
 
+#include <unordered_set>
+
 #include <gmock/gmock.h>
 
 #include "support/test_engine.h"

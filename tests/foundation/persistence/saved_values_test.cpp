@@ -14,10 +14,11 @@ const DateTime kNewYear = DateTime::Of(std::chrono::year(2020) / 1 / 1);
 TEST(HardData, SurvivesARestartInItsEncoding) {
     test::TestEngine game;
     TROV::HardData<int>("int", 5).SetValue(6);
-    TROV::HardData<double>("sum", 0.1 + 0.2);
-    TROV::HardData<double>("large", 1e20);
-    TROV::HardData<std::int64_t>("long", -5'000'000'000);
-    TROV::HardData<DateTime>("date", kNewYear);
+    // Each value is saved as it is made.
+    const TROV::HardData<double> sum("sum", 0.1 + 0.2);
+    const TROV::HardData<double> large("large", 1e20);
+    const TROV::HardData<std::int64_t> longNumber("long", -5'000'000'000);
+    const TROV::HardData<DateTime> date("date", kNewYear);
     engine::Prefs().SetInt("flag", 2);
     game.Restart();
 
@@ -53,7 +54,7 @@ TEST(HardData, KeepsItsKeysByTypeAndNotifiesOfEveryWrite) {
 TEST(SavedData, SurvivesARestartAndTellsANewListenerTheStoredValue) {
     test::TestEngine game;
     SavedData<double>("coins", 0.0).SetData(1.5);
-    SavedData<DateTime>("date", kNewYear);
+    const SavedData<DateTime> date("date", kNewYear);
     game.Restart();
 
     EXPECT_EQ(engine::Prefs().GetString("date"), "1/1/2020 00:00:00");

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/camera/camera.h"
 #include "engine/physics/collider.h"

@@ -1,5 +1,7 @@
 #include "modules/painting/mesh_painter.h"
 
+#include <gmock/gmock.h>
+
 #include "modules/camera/cam_keep.h"
 #include "modules/painting/interaction_point_tracker.h"
 #include "modules/painting/pixel_extender.h"

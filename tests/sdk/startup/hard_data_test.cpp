@@ -12,7 +12,7 @@ TEST(SdkHardData, ValuesComeBackAfterARestart) {
     test::TestEngine game;
     engine::Prefs().SetInt("flag", 5);
     HardData<float>("float", 1.0f).SetValue(2.5f);
-    HardData<std::string>("text", "first");
+    const HardData<std::string> text("text", "first");
     HardData<DateTime>("time", {}).SetValue({638'000'000'000'000'000});
 
     game.Restart();

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/camera/target_group.h"
 #include "engine/camera/virtual_camera.h"

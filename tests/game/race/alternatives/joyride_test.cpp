@@ -1,5 +1,7 @@
 #include "scenes/joyride.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/path/scene_path.h"

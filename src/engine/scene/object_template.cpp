@@ -7,13 +7,22 @@
 namespace engine {
 
 struct ObjectTemplate::Recipe {
+    Recipe(std::string name, std::function<void(SceneObject&)> furnish)
+        : name(std::move(name)), furnish(std::move(furnish)) {}
+    Recipe(const Recipe&) = delete;
+    Recipe& operator=(const Recipe&) = delete;
+    // The prototype goes with the last copy of its template, or templates made for each level would pile up.
+    ~Recipe() {
+        if (prototype) Destroy(prototype);
+    }
+
     std::string name;
     std::function<void(SceneObject&)> furnish;
     Ref<SceneObject> prototype;
 };
 
 ObjectTemplate::ObjectTemplate(std::string name, std::function<void(SceneObject&)> furnish)
-    : recipe(std::make_shared<Recipe>(Recipe{std::move(name), std::move(furnish)})) {}
+    : recipe(std::make_shared<Recipe>(std::move(name), std::move(furnish))) {}
 
 ObjectTemplate::Recipe& ObjectTemplate::GetRecipe() const {
     if (!recipe) throw std::logic_error("used an unset template");

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/object_template.h"
@@ -154,6 +156,23 @@ TEST_F(Lifecycle, TemplateIsPlacedBeforeItWakesAndCanBeReadWithoutWaking) {
     recipe.Instantiate({1, 2, 3}, {}, CreateObject("holder", {10, 0, 0}).GetTransform());
     EXPECT_THAT(journal.Take(), ElementsAre("copy.create", "copy.enable"));
     EXPECT_EQ(placeAtCreation, glm::vec3(1, 2, 3));
+}
+
+TEST_F(Lifecycle, PrototypeGoesWithTheLastCopyOfItsTemplate) {
+    std::optional<engine::ObjectTemplate> recipe(
+        std::in_place, "copy", [&](engine::SceneObject& root) { Probe::AddTo(root, journal); });
+    std::optional<engine::ObjectTemplate> copy = recipe;
+    const Ref<Probe> prototype = recipe->Prototype().Get<Probe>();
+    recipe.reset();
+    game.Step();
+    ASSERT_TRUE(prototype) << "a copy of the template is still there";
+    EXPECT_EQ(copy->Prototype().Get<Probe>(), prototype);
+
+    copy.reset();
+    EXPECT_TRUE(prototype) << "it goes at the end of the frame";
+    game.Step();
+    EXPECT_FALSE(prototype);
+    EXPECT_THAT(journal.Take(), IsEmpty()) << "a prototype is never woken, not even to be destroyed";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/clock.h"
 #include "engine/core/static.h"
 
 namespace engine {
@@ -62,7 +63,10 @@ void Runtime::RunFrame() {
     hooks.RunLateHooks();
     RunSystems(Phase::CameraRigs);
     RunSystems(Phase::Effects);
-    if (settings.display) log::Guard("Drawing", [this] { settings.display->Draw(); });
+    if (settings.display) {
+        log::Guard("Drawing", [this] { settings.display->Draw(); });
+        NoteStartupMilestone("The first frame was drawn");
+    }
     RunSystems(Phase::AfterDrawing);
     ResumeAllRoutines(Moment::EndOfFrame);
 

@@ -2,10 +2,26 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 
 using CalendarTime = std::chrono::system_clock::time_point;
+
+/// Wall time since the kernel started this process, which includes loading the program and its libraries.
+/// The kernel keeps the start to a hundredth of a second, so this may read up to 10 ms long.
+std::chrono::duration<double> ProcessAge();
+/// Runs `action` and adds the time that it took to `total`.
+template <class Action>
+void AddTimeOf(std::chrono::nanoseconds& total, Action&& action) {
+    const auto start = std::chrono::steady_clock::now();
+    std::forward<Action>(action)();
+    total += std::chrono::steady_clock::now() - start;
+}
+
+/// Logs, as information, the process's age when `milestone` came; only the first time for each milestone.
+void NoteStartupMilestone(std::string_view milestone);
 
 /// Where the engine gets its time from.
 class Clock {

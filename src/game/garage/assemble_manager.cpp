@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_handler.h"
@@ -38,6 +39,12 @@ void AssembleManager::OnFirstFrame() {
     savedCarBuilder->BuildCar();
     targetHandler->CheckCells();
     Currency::InitialBonus(kStartingCoins);
+    StartRoutine(NoteWhenReady());
+}
+
+engine::Routine AssembleManager::NoteWhenReady() {
+    co_await engine::EndOfFrame();
+    engine::NoteStartupMilestone("The build screen was ready");
 }
 
 void AssembleManager::SetPartCount(int count) {

@@ -81,5 +81,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    /// Notes when the first build screen of the process can be used: once its first frame has been drawn.
+    engine::Routine NoteWhenReady();
+
     int partCount = 0;
 };

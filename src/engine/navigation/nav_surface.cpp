@@ -37,4 +37,8 @@ std::optional<glm::vec3> NearestNavPoint(glm::vec3 position, float tolerance, in
     return point ? std::optional(point->position) : std::nullopt;
 }
 
+NavigationTimes NavigationTime() {
+    return Use<NavCrowd>().Times();
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,6 +44,13 @@ protected:
 private:
     std::vector<Triangle> triangles;
 };
+
+/// Time spent since the engine started, for measuring.
+struct NavigationTimes {
+    std::chrono::nanoseconds detour{};  ///< Inside Detour's queries and its crowd's updates.
+    std::chrono::nanoseconds baking{};  ///< Making tiles of the mesh.
+};
+NavigationTimes NavigationTime();
 
 /// The point of the navigation mesh nearest to `position`, if one in these areas lies within `tolerance`.
 std::optional<glm::vec3> NearestNavPoint(glm::vec3 position, float tolerance, int areaMask = kAllNavAreas);

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/clock.h"
 #include "engine/core/time.h"
 #include "engine/navigation/backend/tile_baker.h"
 #include "engine/scene/scene_object.h"
@@ -69,7 +70,7 @@ void NavCrowd::DropMesh() {
 }
 
 NavMesh& NavCrowd::GetMesh() {
-    if (!mesh) mesh = std::make_unique<NavMesh>(surfaces);
+    if (!mesh) mesh = std::make_unique<NavMesh>(surfaces, times);
     return *mesh;
 }
 
@@ -89,7 +90,8 @@ bool NavCrowd::Place(NavAgent& agent) {
         Lift(agent);
         if (const auto point = GetMesh().Nearest(transform.Position(), kPlacementTolerance)) {
             const dtCrowdAgentParams params = ParamsOf(agent, false);
-            agent.slot = GetCrowd().addAgent(&point->position.x, &params);
+            dtCrowd& walkers = GetCrowd();
+            AddTimeOf(times.detour, [&] { agent.slot = walkers.addAgent(&point->position.x, &params); });
             transform.SetPosition(point->position);
         }
         agent.lastSeen = transform.Position();
@@ -103,7 +105,7 @@ void NavCrowd::Run(Phase phase) {
         if (Place(*agent)) Steer(*agent);
     }
     if (agents.empty() || !crowd) return;
-    crowd->update(time::Delta(), nullptr);
+    AddTimeOf(times.detour, [this] { crowd->update(time::Delta(), nullptr); });
     for (NavAgent* agent : agents) {
         if (agent->slot >= 0) Follow(*agent, time::Delta());
     }
@@ -156,7 +158,7 @@ void NavCrowd::SendRoute(NavAgent& agent) {
     }
     const glm::vec3 halfway = (*agent.lastSeen + goal->position) / 2.0f;
     mesh->BakeAround(halfway, glm::distance(halfway, goal->position) + kLookAround);
-    crowd->requestMoveTarget(agent.slot, goal->polygon, &goal->position.x);
+    AddTimeOf(times.detour, [&] { crowd->requestMoveTarget(agent.slot, goal->polygon, &goal->position.x); });
 }
 
 void NavCrowd::Follow(NavAgent& agent, float seconds) {

@@ -26,6 +26,7 @@ public:
     bool Place(NavAgent& agent);
 
     void Run(Phase phase) override;
+    NavigationTimes Times() const { return times; }
 
 private:
     dtCrowd& GetCrowd();
@@ -40,6 +41,7 @@ private:
     std::vector<NavAgent*> agents;
     std::unique_ptr<NavMesh> mesh;
     std::unique_ptr<dtCrowd> crowd;
+    NavigationTimes times;
 };
 
 }  // namespace engine

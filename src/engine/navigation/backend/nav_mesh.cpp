@@ -4,6 +4,7 @@
 
 #include <recastnavigation/DetourAlloc.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/navigation/backend/tile_baker.h"
 #include "engine/scene/scene_object.h"
@@ -28,7 +29,7 @@ glm::ivec2 TileAt(glm::vec3 position) {
 
 }  // namespace
 
-NavMesh::NavMesh(std::span<const NavSurface* const> surfaces) {
+NavMesh::NavMesh(std::span<const NavSurface* const> surfaces, NavigationTimes& times) : times(times) {
     for (const NavSurface* surface : surfaces) {
         for (NavSurface::Triangle triangle : surface->Triangles()) {
             for (glm::vec3& corner : triangle.corners) corner = surface->GetTransform().PointToWorld(corner);
@@ -68,7 +69,9 @@ std::optional<NavPoint> NavMesh::NearestInBox(glm::vec3 centre, float reach, con
     // A polygon is picked by the box of its corners, which rolling ground may leave.
     const glm::vec3 extents(reach, reach + kWalkerHeight, reach);
     NavPoint point;
-    query.findNearestPoly(&centre.x, &extents.x, &filter, &point.polygon, &point.position.x);
+    AddTimeOf(times.detour, [&] {
+        query.findNearestPoly(&centre.x, &extents.x, &filter, &point.polygon, &point.position.x);
+    });
     return point.polygon != 0 ? std::optional(point) : std::nullopt;
 }
 
@@ -105,7 +108,11 @@ void NavMesh::SortIntoTiles(const NavSurface::Triangle& triangle) {
 void NavMesh::Bake(TileKey tile) {
     const auto entry = unbaked.extract(tile);
     if (!entry) return;
-    const BakedTile baked = BakeTile({tile.first, tile.second}, entry.mapped());
+    AddTimeOf(times.baking, [&] { AddTile(tile, entry.mapped()); });
+}
+
+void NavMesh::AddTile(TileKey tile, const std::vector<NavSurface::Triangle>& triangles) {
+    const BakedTile baked = BakeTile({tile.first, tile.second}, triangles);
     if (!baked.data) return;
     const bool fits = reinterpret_cast<const dtMeshHeader*>(baked.data)->polyCount <= kMostPolygonsInTile;
     if (fits && dtStatusSucceed(tiles.addTile(baked.data, baked.size, DT_TILE_FREE_DATA, 0, nullptr))) return;

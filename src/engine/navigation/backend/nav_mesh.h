@@ -22,7 +22,8 @@ struct NavPoint {
 /// The walkable ground of some surfaces, as they stood when it was made. Tiles are baked when first needed.
 class NavMesh {
 public:
-    explicit NavMesh(std::span<const NavSurface* const> surfaces);
+    /// Adds the time that it spends to `times`, which must outlive it.
+    NavMesh(std::span<const NavSurface* const> surfaces, NavigationTimes& times);
 
     std::optional<NavPoint> Nearest(glm::vec3 position, float tolerance, int areaMask = kAllNavAreas);
 
@@ -39,12 +40,14 @@ private:
     std::optional<NavPoint> NearestInBox(glm::vec3 centre, float reach, const dtQueryFilter& filter);
     void SortIntoTiles(const NavSurface::Triangle& triangle);
     void Bake(TileKey tile);
+    void AddTile(TileKey tile, const std::vector<NavSurface::Triangle>& triangles);
 
     /// The triangles of each tile that has not been baked yet.
     std::map<TileKey, std::vector<NavSurface::Triangle>> unbaked;
     std::optional<Bounds> bounds;
     dtNavMesh tiles;
     dtNavMeshQuery query;
+    NavigationTimes& times;
 };
 
 }  // namespace engine

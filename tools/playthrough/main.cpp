@@ -1,14 +1,21 @@
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "app/console.h"
 #include "content/project.h"
 #include "engine/platform/window.h"
+#include "foundation/progress/level_loader.h"
+#include "game/garage/assemble_manager.h"
 #include "playthrough/monkey.h"
 #include "playthrough/player.h"
 #include "support/test_engine.h"
@@ -28,6 +35,8 @@ struct Options {
     std::filesystem::path screenshots;
     bool careless = false;
     std::optional<float> monkeySeconds;
+    int loads = 0;
+    bool retryOnly = false;
 };
 
 void Describe(CLI::App& parser, Options& options) {
@@ -48,6 +57,13 @@ void Describe(CLI::App& parser, Options& options) {
                     "Only press and drag at random, for this much game time")
         ->check(CLI::PositiveNumber)
         ->option_text("SECONDS");
+    parser
+        .add_option("--loads", options.loads,
+                    "Only launch, end the level as won and as failed by turns, and leave by Next or Retry, "
+                    "this many times; print the memory in use at each build screen")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    parser.add_flag("--retry-only", options.retryOnly, "With --loads, always fail and leave by Retry");
 }
 
 void Print(const Attempt& attempt) {
@@ -76,6 +92,40 @@ void PlayLevels(Player& player, const Options& options) {
     }
 }
 
+/// Megabytes of the process's resident memory, now and at its peak.
+std::pair<double, double> ResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    double now = 0;
+    double peak = 0;
+    for (std::string line; std::getline(status, line);) {
+        std::istringstream fields(line);
+        std::string name;
+        double kilobytes = 0;
+        fields >> name >> kilobytes;
+        if (name == "VmRSS:") now = kilobytes / 1024;
+        if (name == "VmHWM:") peak = kilobytes / 1024;
+    }
+    return {now, peak};
+}
+
+void LoadLevels(Player& player, Hand& hand, int loads, bool retryOnly) {
+    for (int load = 0; load <= loads; ++load) {
+        // The first build screen comes from the boot; the rest from a Next or a Retry.
+        hand.WaitFor("the build screen",
+                     [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; });
+        const auto [now, peak] = ResidentMemory();
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        fmt::print(
+            R"({{"load": {}, "level": {}, "resident_mb": {:.1f}, "peak_mb": {:.1f}, "heap_mb": {:.2f}}})"
+            "\n",
+            load, LevelLoader::CurrentLevel(), now, peak,
+            static_cast<double>(mallinfo2().uordblks) / kMegabyte);
+        std::fflush(stdout);
+        if (load < loads)
+            player.PlayShortAttempt(retryOnly || load % 2 == 1 ? Outcome::Failed : Outcome::Won);
+    }
+}
+
 /// Numbers the pictures of a level in the order in which they were taken.
 auto Photographer(engine::Window& window, std::filesystem::path folder) {
     std::filesystem::create_directories(folder);
@@ -95,6 +145,7 @@ std::shared_ptr<engine::Window> OpenWindow(const Options& options) {
 void Play(Hand& hand, const Options& options, engine::Window* window) {
     if (options.monkeySeconds) return PlayAtRandom(hand, *options.monkeySeconds, options.seed);
     Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
+    if (options.loads > 0) return LoadLevels(player, hand, options.loads, options.retryOnly);
     player.careless = options.careless;
     if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
     PlayLevels(player, options);

@@ -24,6 +24,7 @@ namespace playthrough {
 namespace {
 
 constexpr float kSecondsBeforeGivingUp = 8.0f;
+constexpr float kShortRaceSeconds = 4.0f;
 constexpr int kRacePictures = 4;
 
 bool IsShown(const engine::Transform& panel) {
@@ -57,6 +58,33 @@ Attempt Player::PlayAttempt() {
     hand.Tap(AssembleManager::Instance->assembleCanvas->startButton->Owner());
     hand.WaitFor("the launch", [] { return CarController::Instance->raceInitialized; });
     Race(attempt);
+    Leave(attempt);
+    attempt.balance = Currency::Balance();
+    return attempt;
+}
+
+Attempt Player::PlayShortAttempt(Outcome ending) {
+    AwaitBuildScreen();
+    Attempt attempt{.level = LevelLoader::CurrentLevel(), .outcome = ending};
+    FollowLesson(hand, [] {});
+    hand.Tap(AssembleManager::Instance->assembleCanvas->startButton->Owner());
+    hand.WaitFor("the launch", [] { return CarController::Instance->raceInitialized; });
+
+    const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
+    Driver driver(hand, track, careless);
+    const float launchTime = engine::time::Now();
+    while (engine::time::Now() - launchTime < kShortRaceSeconds && LevelManager::Instance->InPlayMode())
+        driver.DriveOneFrame();
+    hand.Release();
+    if (LevelManager::Instance->InPlayMode()) {
+        if (ending == Outcome::Won)
+            LevelManager::Instance->LevelCompleted();
+        else
+            LevelManager::Instance->LevelFailed();
+    } else {
+        attempt.outcome = LevelLoader::CurrentLevel() > attempt.level ? Outcome::Won : Outcome::Failed;
+    }
+    attempt.gameSeconds = engine::time::Now() - launchTime;
     Leave(attempt);
     attempt.balance = Currency::Balance();
     return attempt;

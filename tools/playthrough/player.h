@@ -32,6 +32,9 @@ public:
 
     /// From the boot or a build screen to the next build screen. Throws `Stuck`.
     Attempt PlayAttempt();
+    /// Launches from the build screen, drives for a few seconds, has the level end as `ending` (won or
+    /// failed) and leaves by Next or Retry. The only way in which it changes the game other than by hand.
+    Attempt PlayShortAttempt(Outcome ending);
 
 private:
     void AwaitBuildScreen();

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/application.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/physics.h"
 #include "foundation/progress/level_loader.h"
 #include "game/garage/assemble_manager.h"
 #include "scenes/saved_game.h"
@@ -26,6 +29,15 @@ void OpenGarage(test::TestEngine& game) {
     game.Run(0.5f);
 }
 
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// Time spent so far inside the libraries that simulate and steer.
+struct LibraryTimes {
+    Milliseconds bullet{engine::physics::SolverTime()};
+    Milliseconds detour{engine::NavigationTime().detour};
+    Milliseconds baking{engine::NavigationTime().baking};
+};
+
 void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     OpenGarage(game);
     test::Click(game, "Start");
@@ -33,12 +45,22 @@ void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     game.Press(engine::ScreenSize() / 2.0f);
 
     std::vector<double> milliseconds;
+    const LibraryTimes before;
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = std::chrono::steady_clock::now();
         game.Step();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    // A frame's cost against what it spends inside Bullet's steps and Detour's queries and crowd updates.
+    const LibraryTimes after;
+    const double frames = static_cast<double>(milliseconds.size());
+    const double total = std::reduce(milliseconds.begin(), milliseconds.end());
+    state.counters["bullet_ms"] = (after.bullet - before.bullet).count() / frames;
+    state.counters["detour_ms"] = (after.detour - before.detour).count() / frames;
+    state.counters["baking_ms"] = (after.baking - before.baking).count() / frames;
+    state.counters["overLibraries"] =
+        total / (after.bullet - before.bullet + after.detour - before.detour).count();
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];

@@ -1,6 +1,11 @@
+#include <chrono>
+
 #include <benchmark/benchmark.h>
 
 #include "content/combat/zombie_template.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/combat/zombie_behaviour.h"
 #include "scenes/shooting_range.h"
 #include "support/test_engine.h"
@@ -9,30 +14,72 @@ namespace {
 
 enum Doing { kSwitchedOff, kRunning, kFalling };
 
+/// A horde of a long level, and one ten times as large.
 constexpr int kHordeSize = 22;
+constexpr int kLargeHordes = 10;
 /// Less than a ragdoll lasts.
 constexpr int kFrames = 100;
 
-/// A whole frame at 60 a second, undrawn, with a horde in it.
+/// Hordes side by side, each laid out as the first is.
+glm::vec3 PlaceInHordes(int zombie) {
+    constexpr float kHordeWidth = 14.0f;
+    const int horde = zombie / kHordeSize;
+    const int inHorde = zombie % kHordeSize;
+    const float across =
+        (static_cast<float>(horde) - static_cast<float>(kLargeHordes - 1) / 2.0f) * kHordeWidth;
+    return {across + static_cast<float>(inHorde % 6) * 2, 0, 60 + static_cast<float>(inHorde)};
+}
+
+/// A whole frame at 60 a second, undrawn, with `state.range(0)` hordes in it.
 void Horde(benchmark::State& state, Doing doing) {
     test::TestEngine game(test::CombatScene([] { test::BuildRangeGround(); }));
     test::StartLevel();
     engine::Refs<ZombieBehaviour> horde;
-    for (int i = 0; i < kHordeSize; ++i) {
-        horde.emplace_back(
-            test::AddRangeZombie({static_cast<float>(i % 6) * 2, 0, 60 + static_cast<float>(i)}));
+    const int hordes = static_cast<int>(state.range(0));
+    for (int i = 0; i < kHordeSize * hordes; ++i) {
+        horde.emplace_back(test::AddRangeZombie(
+            hordes == 1 ? glm::vec3(static_cast<float>(i % 6) * 2, 0, 60 + static_cast<float>(i))
+                        : PlaceInHordes(i)));
         horde.back()->Spawn();
+        // As when the vehicle wakes it: its waking sphere, 70 units wide, is then done with.
+        horde.back()->Owner().Get<engine::SphereCollider>()->SetEnabled(false);
     }
     game.Run(0.5f);
     for (const auto& zombie : horde) {
         if (doing == kSwitchedOff) zombie->Owner().SetActive(false);
         if (doing == kFalling) zombie->Kill();
     }
+    const auto bulletBefore = engine::physics::SolverTime();
+    const auto navigationBefore = engine::NavigationTime();
     for ([[maybe_unused]] auto iteration : state) game.Step();
+
+    const auto perFrame = [&](std::chrono::nanoseconds spent) {
+        return std::chrono::duration<double, std::milli>(spent).count() /
+               static_cast<double>(state.iterations());
+    };
+    const auto navigation = engine::NavigationTime();
+    state.counters["bullet_ms"] = perFrame(engine::physics::SolverTime() - bulletBefore);
+    state.counters["detour_ms"] = perFrame(navigation.detour - navigationBefore.detour);
+    state.counters["baking_ms"] = perFrame(navigation.baking - navigationBefore.baking);
 }
-BENCHMARK_CAPTURE(Horde, SwitchedOff, kSwitchedOff)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Horde, Running, kRunning)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Horde, Falling, kFalling)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Horde, SwitchedOff, kSwitchedOff)
+    ->ArgName("hordes")
+    ->Arg(1)
+    ->Arg(kLargeHordes)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Horde, Running, kRunning)
+    ->ArgName("hordes")
+    ->Arg(1)
+    ->Arg(kLargeHordes)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Horde, Falling, kFalling)
+    ->ArgName("hordes")
+    ->Arg(1)
+    ->Arg(kLargeHordes)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 /// Building the 80 zombies of a long level, asleep.
 void HordeLoading(benchmark::State& state) {

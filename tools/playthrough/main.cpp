@@ -114,12 +114,13 @@ void LoadLevels(Player& player, Hand& hand, int loads, bool retryOnly) {
         hand.WaitFor("the build screen",
                      [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; });
         const auto [now, peak] = ResidentMemory();
+        const struct mallinfo2 heap = mallinfo2();  // In use, in small blocks and in mapped ones.
         constexpr double kMegabyte = 1024.0 * 1024.0;
         fmt::print(
             R"({{"load": {}, "level": {}, "resident_mb": {:.1f}, "peak_mb": {:.1f}, "heap_mb": {:.2f}}})"
             "\n",
             load, LevelLoader::CurrentLevel(), now, peak,
-            static_cast<double>(mallinfo2().uordblks) / kMegabyte);
+            static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte);
         std::fflush(stdout);
         if (load < loads)
             player.PlayShortAttempt(retryOnly || load % 2 == 1 ? Outcome::Failed : Outcome::Won);

@@ -12,7 +12,8 @@
 
 namespace {
 
-enum Doing { kSwitchedOff, kRunning, kFalling };
+/// Switched off before they woke, as the groups ahead of the vehicle are, or after, as those behind it.
+enum Doing { kAsleep, kSwitchedOff, kRunning, kFalling };
 
 /// A horde of a long level, and one ten times as large.
 constexpr int kHordeSize = 22;
@@ -40,13 +41,13 @@ void Horde(benchmark::State& state, Doing doing) {
         horde.emplace_back(test::AddRangeZombie(
             hordes == 1 ? glm::vec3(static_cast<float>(i % 6) * 2, 0, 60 + static_cast<float>(i))
                         : PlaceInHordes(i)));
-        horde.back()->Spawn();
+        if (doing != kAsleep) horde.back()->Spawn();
         // As when the vehicle wakes it: its waking sphere, 70 units wide, is then done with.
         horde.back()->Owner().Get<engine::SphereCollider>()->SetEnabled(false);
     }
     game.Run(0.5f);
     for (const auto& zombie : horde) {
-        if (doing == kSwitchedOff) zombie->Owner().SetActive(false);
+        if (doing == kAsleep || doing == kSwitchedOff) zombie->Owner().SetActive(false);
         if (doing == kFalling) zombie->Kill();
     }
     const auto bulletBefore = engine::physics::SolverTime();
@@ -62,12 +63,18 @@ void Horde(benchmark::State& state, Doing doing) {
     state.counters["detour_ms"] = perFrame(navigation.detour - navigationBefore.detour);
     state.counters["baking_ms"] = perFrame(navigation.baking - navigationBefore.baking);
 }
+BENCHMARK_CAPTURE(Horde, Asleep, kAsleep)
+    ->ArgName("hordes")
+    ->Arg(1)
+    ->Arg(kLargeHordes)
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Horde, SwitchedOff, kSwitchedOff)
     ->ArgName("hordes")
     ->Arg(1)
     ->Arg(kLargeHordes)
     ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Horde, Running, kRunning)
     ->ArgName("hordes")
     ->Arg(1)

@@ -1,11 +1,17 @@
 #include "engine/core/time.h"
 
+#include <chrono>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/scene/probe.h"
 #include "support/test_engine.h"
 
 namespace {
+
+/// Taken while the program's statics are made, which is a moment after the process starts.
+const auto kStaticsMade = std::chrono::steady_clock::now();
 
 TEST(Time, StallCountsInFullOnlyOnTheRealClock) {
     test::Journal journal;
@@ -24,6 +30,14 @@ TEST(Time, StallCountsInFullOnlyOnTheRealClock) {
     EXPECT_FLOAT_EQ(engine::time::Now(), 0.2f);
     EXPECT_EQ(std::ranges::count(journal.Take(), "a.step"), 20);
     EXPECT_EQ(stepDelta, 0.01f);
+}
+
+TEST(Time, ProcessAgeCountsFromJustBeforeTheStatics) {
+    const std::chrono::duration<double> sinceStatics = std::chrono::steady_clock::now() - kStaticsMade;
+    const double before = engine::ProcessAge().count() - sinceStatics.count();
+    // Loading the program and its libraries takes a moment; the kernel rounds the start down to 10 ms.
+    EXPECT_GE(before, 0.0);
+    EXPECT_LT(before, 1.0);
 }
 
 }  // namespace

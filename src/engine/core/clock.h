@@ -12,6 +12,7 @@ using CalendarTime = std::chrono::system_clock::time_point;
 /// Wall time since the kernel started this process, which includes loading the program and its libraries.
 /// The kernel keeps the start to a hundredth of a second, so this may read up to 10 ms long.
 std::chrono::duration<double> ProcessAge();
+
 /// Runs `action` and adds the time that it took to `total`.
 template <class Action>
 void AddTimeOf(std::chrono::nanoseconds& total, Action&& action) {

@@ -36,3 +36,18 @@ expect 1 "already running" "$program"
 kill -TERM $game
 wait $game || fail "SIGTERM gave $?: $(<"$folder/output")"
 [[ ! -s $folder/output ]] || fail "A plain run printed: $(<"$folder/output")"
+
+# With --verbose it tells how long after the start of the process its first frame and its build screen came.
+"$program" --size 90x160 --verbose >"$folder/verbose" 2>&1 &
+game=$!
+for _ in $(seq 600); do
+    grep -q "The build screen was ready" "$folder/verbose" && break
+    kill -0 $game 2>/dev/null || fail "The game stopped by itself: $(<"$folder/verbose")"
+    sleep 0.1
+done
+kill -TERM $game
+wait $game || fail "SIGTERM gave $?: $(<"$folder/verbose")"
+for milestone in "The first frame was drawn" "The build screen was ready"; do
+    grep -Eq "^$milestone [0-9]+\.[0-9]{3} s after the process started$" "$folder/verbose" ||
+        fail "No \"$milestone\" in: $(<"$folder/verbose")"
+done

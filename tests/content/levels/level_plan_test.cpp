@@ -5,6 +5,7 @@
 
 #include "content/layers.h"
 #include "content/levels/course.h"
+#include "content/levels/props.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
@@ -74,3 +75,28 @@ TEST(Course, EveryLevelHasGroundWallsAndAWalkwayAllAlong) {
 }
 
 }  // namespace
+
+TEST(Signboard, WarnsOfTheNextObstacleAndOfWhatAJumpLandsOn) {
+    using Kind = content::Thing::Kind;
+    using content::RoadSign;
+    content::LevelPlan plan = content::ParseLevelPlan(kSoundLevel, "x.json");
+    plan.things = {{.kind = Kind::Water, .at = 40},      {.kind = Kind::Ramp, .at = 100},
+                   {.kind = Kind::Ramp, .at = 200},      {.kind = Kind::DamageZone, .at = 216},
+                   {.kind = Kind::Boost, .at = 290},     {.kind = Kind::Ramp, .at = 300},
+                   {.kind = Kind::Barricade, .at = 308}, {.kind = Kind::Block, .at = 350}};
+    const Track track(plan);
+    const struct {
+        float at;
+        RoadSign sign;
+    } cases[] = {
+        {25, RoadSign::Water},    // The nearest first.
+        {60, RoadSign::Jump},     // Nothing dangerous where it lands.
+        {150, RoadSign::Danger},  // Spikes behind the crest.
+        {260, RoadSign::Danger},  // Over a boost pad, which is no obstacle, to a barricade behind a ramp.
+        {320, RoadSign::Danger},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(content::SignAt(c.at, plan, track), c.sign);
+    }
+}

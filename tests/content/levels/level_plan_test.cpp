@@ -100,3 +100,21 @@ TEST(Signboard, WarnsOfTheNextObstacleAndOfWhatAJumpLandsOn) {
         EXPECT_EQ(content::SignAt(c.at, plan, track), c.sign);
     }
 }
+
+/// A block or a barricade either reaches the wall or leaves room beside it: a narrow gap is a pocket that
+/// catches a vehicle sliding along the wall.
+TEST(Course, NoSolidObstacleLeavesAPocketByTheWall) {
+    using Kind = content::Thing::Kind;
+    for (const content::LevelPlan& plan : content::LoadLevelPlans(engine::DefaultAssetFolder())) {
+        const Track track(plan);
+        for (const content::Thing& thing : plan.things) {
+            if (thing.kind != Kind::Block && thing.kind != Kind::Barricade) continue;
+            const float width = thing.width > 0 ? thing.width : (thing.kind == Kind::Block ? 5.0f : 6.0f);
+            const float half = track.WidthAt(thing.at) / 2;
+            for (const float gap : {half + thing.offset - width / 2, half - thing.offset - width / 2}) {
+                SCOPED_TRACE(testing::Message() << "at " << thing.at << ", gap " << gap);
+                EXPECT_TRUE(gap < 0.2f || gap > 2.5f);
+            }
+        }
+    }
+}

@@ -85,7 +85,7 @@ engine::SceneObject& AddDialog(engine::SceneObject& canvas, std::string name, gl
 
 void AddRestartPanel(UIHandler& ui) {
     auto& card =
-        AddDialog(ui.Owner(), "Restart", {0, 1, 1}, Icon::Warning, "卡住了？", "要重新开始这一关吗？");
+        AddDialog(ui.Owner(), "Restart", {0, 1, 1}, Icon::Warning, "卡住了？", "回车库改装，再来一次？");
     const auto addButton = [&](const char* name, float x, ButtonStyle style) -> engine::Button& {
         return AddButton(card, name, {{x, kDialogButtonY}, {{420, 170}}}, std::move(style)).button;
     };

@@ -57,14 +57,19 @@ engine::Image& AddHand(engine::SceneObject& parent, Icon hand) {
     return image;
 }
 
+/// Where a tap hint's finger lands, from the middle of the button. The hand hangs below and to the right of
+/// its fingertip, so a little to the left leaves a price or a label on the button readable.
+constexpr glm::vec2 kTapAim{-50.0f, 0.0f};
+
 engine::Transform& AddTapHint(engine::SceneObject& canvas) {
     engine::SceneObject& hint = AddHint(canvas, "Tap hint");
-    engine::Image& ripple = AddImage(hint, "Ripple", sprites::Ring(), {{}, glm::vec2(260.0f)});
+    engine::Image& ripple = AddImage(hint, "Ripple", sprites::Ring(), {kTapAim, glm::vec2(260.0f)});
     engine::Image& hand = AddHand(hint, Icon::Hand);
     Animate(hint, 0.9f, [&ripple, &hand](float phase) {
         const float lift = std::max(0.0f, -Swing(phase));
         hand.sprite = sprites::Of(lift > 0.0f ? Icon::Hand : Icon::HandPressed);
-        hand.GetTransform().SetLocalPosition(glm::vec3(20.0f, -20.0f, 0.0f) * (1.0f + 2.0f * lift));
+        hand.GetTransform().SetLocalPosition(glm::vec3(kTapAim, 0.0f) +
+                                             glm::vec3(20.0f, -20.0f, 0.0f) * (1.0f + 2.0f * lift));
         ripple.GetTransform().SetLocalScale(engine::Lerp(0.2f, 1.0f, phase));
         ripple.color = theme::kWarning.WithAlpha(1.0f - phase * phase);
     });

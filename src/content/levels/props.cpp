@@ -1,5 +1,6 @@
 #include "content/levels/props.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "content/layers.h"
@@ -27,6 +28,8 @@ constexpr float kDominoGap = 1.6f;
 constexpr float kConeGap = 3.0f;
 /// How far ahead a signboard looks for something to warn of.
 constexpr float kWarningReach = 90.0f;
+/// How far past the middle of a ramp a jump comes down.
+constexpr float kLandingReach = 40.0f;
 
 /// A box that stands on the object's origin, and stays put until it is set free.
 engine::RigidBody& MakeLoose(engine::SceneObject& object, std::shared_ptr<engine::Mesh> mesh, glm::vec3 size,
@@ -108,12 +111,21 @@ std::optional<RoadSign> WarningOf(Kind kind) {
     }
 }
 
-/// Warns of the next obstacle, or else shows which way the road goes.
+}  // namespace
+
 RoadSign SignAt(float at, const LevelPlan& plan, const Track& track) {
     const Thing* next = nullptr;
     for (const Thing& thing : plan.things) {
         const bool inReach = thing.at > at && thing.at < (next ? next->at : at + kWarningReach);
         if (inReach && WarningOf(thing.kind)) next = &thing;
+    }
+    if (next && next->kind == Kind::Ramp) {
+        // What waits where the jump lands cannot be seen over the ramp, and the ramp can.
+        const bool hidden = std::ranges::any_of(plan.things, [&](const Thing& thing) {
+            return thing.at >= next->at && thing.at <= next->at + kLandingReach &&
+                   WarningOf(thing.kind) == RoadSign::Danger;
+        });
+        if (hidden) return RoadSign::Danger;
     }
     if (next) return *WarningOf(next->kind);
 
@@ -121,6 +133,8 @@ RoadSign SignAt(float at, const LevelPlan& plan, const Track& track) {
     const glm::vec3 ahead = track.SectionAt(at + kWarningReach).centre - here.centre;
     return glm::dot(ahead, here.rotation * engine::kRight) < 0.0f ? RoadSign::BendLeft : RoadSign::BendRight;
 }
+
+namespace {
 
 /// `place` is the offset across the road, the height above it and the distance along it.
 void Stand(const engine::ObjectTemplate& prop, glm::vec3 place, const Track& track,

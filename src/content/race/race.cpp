@@ -18,12 +18,14 @@
 namespace content {
 namespace {
 
-/// Mild, because the whole speed counts even when a wall is only grazed.
+/// Mild, because the whole speed counts even when a wall is only grazed, and a vehicle that is not steered
+/// drifts to the outside of a bend: sliding along a wall for a second costs a few points, not a race.
 std::shared_ptr<DamagePhysicsProfile> WallDamage() {
     auto profile = std::make_shared<DamagePhysicsProfile>();
     profile->name = "Wall";
-    profile->baseDamage = 12.0f;
-    profile->damageCurve = engine::Curve::Polyline({{0.15f, 0.0f}, {1.0f, 1.0f}});
+    profile->baseDamage = 6.0f;
+    profile->damageCurve = engine::Curve::Polyline({{0.3f, 0.0f}, {1.0f, 1.0f}});
+    profile->damageCooldown = 1.5f;
     return profile;
 }
 

@@ -36,14 +36,16 @@ void TuneBody(engine::RigidBody& body) {
     // At the height of the axles and over the middle of the wheels, however lopsided the blocks are.
     body.SetCentreOfMass({0.0f, -0.45f, 0.0f});
     body.angularDrag = 10.0f;
-    body.sidewaysGrip = 8.0f;
+    // Grip and a quick turn of the body keep the slide out of a bend small: the vehicle follows the
+    // direction of the road where it is, and every lag behind that carries it towards the outer wall.
+    body.sidewaysGrip = 30.0f;
     body.continuous = true;
 }
 
 void TuneDriving(CarController& car) {
     car._groundLayer = LayerMask::Of({layers::kGround});
-    car.inputMult = 2.6f;  // A quarter of the screen's width is about 17 degrees.
-    car.lerpRateTargetRot = 12.0f;
+    car.inputMult = 2.6f;           // A quarter of the screen's width is about 17 degrees.
+    car.lerpRateTargetRot = 40.0f;  // See `sidewaysGrip`.
     car.maxRotRateByMomentum = engine::Curve::Linear(0.6f, 1.0f);  // Even at rest, to get round an obstacle.
     car.forceShiftMultiplier_OnMaxSpeed = 3.0f;
     car.forceShiftCurve = engine::Curve::Linear();

@@ -5,6 +5,7 @@
 
 #include "content/layers.h"
 #include "content/levels/course.h"
+#include "content/levels/props.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
@@ -74,3 +75,46 @@ TEST(Course, EveryLevelHasGroundWallsAndAWalkwayAllAlong) {
 }
 
 }  // namespace
+
+TEST(Signboard, WarnsOfTheNextObstacleAndOfWhatAJumpLandsOn) {
+    using Kind = content::Thing::Kind;
+    using content::RoadSign;
+    content::LevelPlan plan = content::ParseLevelPlan(kSoundLevel, "x.json");
+    plan.things = {{.kind = Kind::Water, .at = 40},      {.kind = Kind::Ramp, .at = 100},
+                   {.kind = Kind::Ramp, .at = 200},      {.kind = Kind::DamageZone, .at = 216},
+                   {.kind = Kind::Boost, .at = 290},     {.kind = Kind::Ramp, .at = 300},
+                   {.kind = Kind::Barricade, .at = 308}, {.kind = Kind::Block, .at = 350}};
+    const Track track(plan);
+    const struct {
+        float at;
+        RoadSign sign;
+    } cases[] = {
+        {25, RoadSign::Water},    // The nearest first.
+        {60, RoadSign::Jump},     // Nothing dangerous where it lands.
+        {150, RoadSign::Danger},  // Spikes behind the crest.
+        {260, RoadSign::Danger},  // Over a boost pad, which is no obstacle, to a barricade behind a ramp.
+        {320, RoadSign::Danger},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(content::SignAt(c.at, plan, track), c.sign);
+    }
+}
+
+/// A block or a barricade either reaches the wall or leaves room beside it: a narrow gap is a pocket that
+/// catches a vehicle sliding along the wall.
+TEST(Course, NoSolidObstacleLeavesAPocketByTheWall) {
+    using Kind = content::Thing::Kind;
+    for (const content::LevelPlan& plan : content::LoadLevelPlans(engine::DefaultAssetFolder())) {
+        const Track track(plan);
+        for (const content::Thing& thing : plan.things) {
+            if (thing.kind != Kind::Block && thing.kind != Kind::Barricade) continue;
+            const float width = thing.width > 0 ? thing.width : (thing.kind == Kind::Block ? 5.0f : 6.0f);
+            const float half = track.WidthAt(thing.at) / 2;
+            for (const float gap : {half + thing.offset - width / 2, half - thing.offset - width / 2}) {
+                SCOPED_TRACE(testing::Message() << "at " << thing.at << ", gap " << gap);
+                EXPECT_TRUE(gap < 0.2f || gap > 2.5f);
+            }
+        }
+    }
+}

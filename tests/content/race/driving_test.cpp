@@ -3,6 +3,8 @@
 #include "content/race/test_race.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
+#include "engine/path/scene_path.h"
+#include "game/race/car_forward_point_controller.h"
 #include "game/race/speed_block_master.h"
 
 namespace test {
@@ -104,6 +106,32 @@ TEST(SlowDriving, ADragAcrossAQuarterOfTheScreenChangesLane) {
         race.game.Run(1.0f);
         EXPECT_THAT(lane - race.Position().x, AllOf(Gt(2.5f), Lt(8.0f)));
         EXPECT_NEAR(race.Car().rb->Velocity().x, 0.0f, 0.8f);
+    }
+}
+
+/// A finger held still keeps the vehicle in its lane through a bend of the tightest allowed radius, give
+/// or take a little: a player should not have to steer against a slide out to the wall at every bend.
+TEST(SlowDriving, AnUnsteeredVehicleKeepsNearItsLaneThroughABend) {
+    constexpr float kRadius = 50.0f;
+    content::LevelPlan plan{.points = {{{0, 0, 0}, 20}, {{0, 0, 50}, 20}}};
+    for (int step = 1; step <= 8; ++step) {
+        const float angle = glm::radians(15.0f * float(step));
+        plan.points.push_back({{kRadius * (std::cos(angle) - 1), 0, 50 + kRadius * std::sin(angle)}, 20});
+    }
+    plan.points.push_back({{-kRadius - 60, 0, 50 + kRadius}, 20});
+
+    for (const auto& [vehicle, limit] : {std::pair{Buggy(), 3.0f}, std::pair{Racer(), 5.5f}}) {
+        SCOPED_TRACE(vehicle.name);
+        TestRace race(vehicle, plan);
+        race.Go();
+        const engine::ScenePath& road = *CarForwardPointController::Instance->_path;
+        const Extent outward = Watch(race, 7.0f, [&] {
+            const glm::vec3 position = race.Position();
+            const glm::vec3 ahead = road.DirectionAt(road.ClosestDistance(position));
+            return glm::cross(ahead, position - road.ClosestPoint(position)).y;
+        });
+        EXPECT_LT(outward.high, limit);
+        EXPECT_GT(outward.low, -1.0f);
     }
 }
 

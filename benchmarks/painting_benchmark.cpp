@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kPictureSide = 1024;
-constexpr engine::WindowOptions kTinyWindow{.size = {9, 16}, .antiAliasing = false, .shadows = false};
+const engine::WindowOptions kTinyWindow{.size = {9, 16}, .antiAliasing = false, .shadows = false};
 
 float BrushSize(const benchmark::State& state) {
     return float(state.range(0)) / 100.0f;

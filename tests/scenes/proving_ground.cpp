@@ -116,7 +116,8 @@ void TestCar::Level() {
 engine::MeshCollider& WindingRoad::Make(float length) {
     constexpr int kColumns = 5;
     engine::Mesh mesh;
-    for (float z = -10.0f; z <= length; z += 1.0f) {
+    for (int row = -10; float(row) <= length; ++row) {
+        const float z = float(row);
         for (int column = 0; column < kColumns; ++column) {
             const float across = engine::Lerp(-kHalfWidth, kHalfWidth, column / (kColumns - 1.0f));
             mesh.positions.push_back(CentreAt(z) + engine::kRight * across);

@@ -54,6 +54,6 @@ testing::AssertionResult LooksLike(engine::Color actual, engine::Color expected,
 }  // namespace test
 
 /// Asked by the leak sanitizer at exit. Mesa leaks a little, so a test that draws is not checked.
-extern "C" int __lsan_is_turned_off() {
+extern "C" int __lsan_is_turned_off() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's name
     return test::hasOpenedWindow;
 }

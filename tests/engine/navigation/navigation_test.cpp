@@ -35,7 +35,8 @@ glm::vec3 RoadCentre(float z) {
 void AddRoad() {
     const glm::vec3 side(10, 0, 0);
     auto& surface = engine::CreateObject("Road").Add<NavSurface>();
-    for (float z = 0; z < 1200; z += 2) {
+    for (int step = 0; step < 600; ++step) {
+        const float z = float(step * 2);
         const glm::vec3 corners[] = {RoadCentre(z) - side, RoadCentre(z + 2) - side, RoadCentre(z + 2) + side,
                                      RoadCentre(z) + side};
         surface.Add(corners, kQuad);
@@ -212,7 +213,8 @@ TEST(NavAgent, AGrowingCrowdAllWalksAndRepeatsExactly) {
         AddRoad();
         std::vector<NavAgent*> agents;
         for (int i = 0; i < 100; ++i) {
-            agents.push_back(&AddAgent(RoadCentre(40.0f - i / 10 * 2) + glm::vec3(i % 10 - 5, 0, 0)));
+            const int row = i / 10;
+            agents.push_back(&AddAgent(RoadCentre(40.0f - float(row * 2)) + glm::vec3(i % 10 - 5, 0, 0)));
             agents.back()->SetDestination(RoadCentre(100));
             game.Step();
         }

@@ -53,8 +53,8 @@ TEST(BezierPath, PointsOnACircleGiveThatCircle) {
     const BezierPath path(points);
     EXPECT_NEAR(path.Length(), 20.0f * engine::kPi, 0.05f);
     for (const glm::vec3& point : points) EXPECT_LT(glm::distance(path.ClosestPoint(point), point), 1e-3f);
-    for (float d = 6.0f; d < path.Length() - 6.0f; d += 0.7f)
-        EXPECT_NEAR(glm::length(path.PointAt(d)), 20.0f, 0.01f);
+    for (int step = 0; 6.0f + float(step) * 0.7f < path.Length() - 6.0f; ++step)
+        EXPECT_NEAR(glm::length(path.PointAt(6.0f + float(step) * 0.7f)), 20.0f, 0.01f);
 }
 
 TEST(BezierPath, IsTravelledEvenlyAndTrackedEvenlyFromBeside) {
@@ -78,8 +78,8 @@ TEST(BezierPath, FindsTheNearerLegOfAHairpin) {
     for (int i = 0; i < 200; ++i) {
         const glm::vec3 point{source.Range(-10.0f, 16.0f), 1.0f, source.Range(-10.0f, 120.0f)};
         float nearest = 1000.0f;
-        for (float d = 0.0f; d < path.Length(); d += 0.1f)
-            nearest = std::min(nearest, glm::distance(point, path.PointAt(d)));
+        for (int step = 0; float(step) * 0.1f < path.Length(); ++step)
+            nearest = std::min(nearest, glm::distance(point, path.PointAt(float(step) * 0.1f)));
         ASSERT_LE(glm::distance(point, path.ClosestPoint(point)), nearest + 0.01f);
     }
 }

@@ -172,9 +172,9 @@ TEST(MeshPainter, TheStarOnTheBonnetCanBeCoveredWhole) {
     test::TestEngine game(test::SprayScene());
     game.Step();
     game.Press({100, 400});
-    for (float y = 400; y < 1500; y += 50) {
-        game.MoveTo({100, y}, 12);
-        game.MoveTo({980, y}, 40);
+    for (int y = 400; y < 1500; y += 50) {
+        game.MoveTo({100, float(y)}, 12);
+        game.MoveTo({980, float(y)}, 40);
     }
     EXPECT_NEAR(engine::FindFirst<MeshPainter>()->progress(), 1.0f, 0.001f);
 }

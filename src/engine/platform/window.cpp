@@ -20,7 +20,9 @@ constexpr std::chrono::milliseconds kMinimisedFrame(16);
 
 struct Window::Backend {
     explicit Backend(const WindowOptions& options)
-        : window(options), renderer(options.antiAliasing, options.shadows), vsync(options.vsync) {}
+        : window(options),
+          renderer(options.shaderFolder, options.antiAliasing, options.shadows),
+          vsync(options.vsync) {}
 
     PixelArea Place() const { return Letterbox(window.PixelSize(), ScreenSize()); }
 

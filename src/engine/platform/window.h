@@ -19,13 +19,16 @@ struct WindowOptions {
     bool shadows = true;
     /// Draws in memory, whether or not there is a display; as does `SDL_VIDEODRIVER=offscreen`.
     bool offscreen = false;
+    /// Each shader is read from here when the window opens.
+    std::filesystem::path shaderFolder = DefaultAssetFolder() / "shaders";
 };
 
 /// Shows the logical screen, letterboxed, and reports mouse, touch and keys. Closing it, SIGINT and SIGTERM
 /// all ask the engine to quit. There is one at a time; it may serve one engine after another.
 class Window final : public Display, public InputSource {
 public:
-    /// Throws `std::runtime_error`, with one line for the user, when there is no display or no usable OpenGL.
+    /// Throws `std::runtime_error`, with one line for the user, when there is no display, no usable OpenGL or
+    /// a shader file is missing.
     explicit Window(const WindowOptions& options);
     ~Window() override;
 

@@ -52,6 +52,19 @@ TEST(Window, ShowsTheSameAfterARestart) {
     EXPECT_TRUE(std::ranges::equal(game.Capture().Pixels(), before.Pixels()));
 }
 
+TEST(Window, RefusesToOpenWithoutEveryShader) {
+    const test::TemporaryFolder shaders;
+    std::filesystem::copy(DefaultAssetFolder() / "shaders", shaders.Path());
+    std::filesystem::remove(shaders.Path() / "sky.frag");
+    try {
+        test::OpenOffscreen({.shaderFolder = shaders.Path()});
+        FAIL() << "The window opened";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     ("Cannot read the shader " + (shaders.Path() / "sky.frag").string()).c_str());
+    }
+}
+
 TEST(WindowDeathTest, RefusesToRunUnseen) {
     const auto openWithoutDisplay = [] {
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);

@@ -34,7 +34,8 @@ glm::mat4 CanvasToClip(const CanvasDrawing& canvas, const Camera* camera) {
 
 }  // namespace
 
-CanvasPass::CanvasPass(GpuAssets& assets) : assets(assets) {
+CanvasPass::CanvasPass(const gl::ShaderLibrary& shaders, GpuAssets& assets)
+    : assets(assets), program(shaders, "canvas") {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     gl::DescribeAttribute(gl::kPosition, 3, sizeof(CanvasVertex), offsetof(CanvasVertex, position));

@@ -11,14 +11,14 @@ class GpuAssets;
 /// Draws canvases into whatever is bound.
 class CanvasPass {
 public:
-    explicit CanvasPass(GpuAssets& assets);
+    CanvasPass(const gl::ShaderLibrary& shaders, GpuAssets& assets);
 
     /// Without a camera, a canvas on its plane is drawn like an overlay, and one in the world not at all.
     void Draw(const CanvasDrawing& canvas, const Camera* camera);
 
 private:
     GpuAssets& assets;
-    gl::Program program{"canvas"};
+    gl::Program program;
     GLint toClip = program.Uniform("canvasToClip");
     gl::VertexArray layout;
     gl::Buffer vertices;

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/application.h"
 #include "engine/storage/files.h"
 
 namespace engine::gl {
@@ -13,15 +12,15 @@ namespace {
 
 using InfoLog = std::array<char, 1024>;
 
-std::string ReadShaderFile(const std::string& name) {
-    const std::filesystem::path file = AssetFolder() / "shaders" / name;
-    if (const std::optional<std::string> source = ReadFile(file)) return *source;
-    throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
-}
+/// Every OpenGL ES 3 driver offers this many.
+constexpr int kSamples = 4;
 
-void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
+constexpr std::string_view kPrelude = "view.glsl";
+
+void AttachShader(GLuint program, GLenum stage, const ShaderLibrary& shaders, const std::string& file,
+                  const std::string& defines) {
     const std::string source = fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines,
-                                           ReadShaderFile("view.glsl"), ReadShaderFile(file));
+                                           shaders.Source(kPrelude), shaders.Source(file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -56,6 +55,12 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+void CheckComplete(glm::ivec2 size) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
+    }
 }
 
 void Copy(GLuint from, GLuint to, glm::ivec2 origin, glm::ivec2 size) {
@@ -98,10 +103,32 @@ void SetSampling(Texture::Filter filter, Texture::Wrap wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edge);
 }
 
-Program::Program(std::string_view name, const std::string& defines) : program(glCreateProgram()) {
+ShaderLibrary::ShaderLibrary(const std::filesystem::path& folder,
+                             std::span<const std::string_view> programs) {
+    std::vector<std::string> files{std::string(kPrelude)};
+    for (const std::string_view name : programs) {
+        files.push_back(fmt::format("{}.vert", name));
+        files.push_back(fmt::format("{}.frag", name));
+    }
+    for (std::string& file : files) {
+        std::optional<std::string> source = ReadFile(folder / file);
+        if (!source)
+            throw std::runtime_error(fmt::format("Cannot read the shader {}", (folder / file).string()));
+        sources.emplace(std::move(file), std::move(*source));
+    }
+}
+
+const std::string& ShaderLibrary::Source(std::string_view file) const {
+    const auto found = sources.find(file);
+    if (found == sources.end()) throw std::logic_error(fmt::format("The shader {} was not read", file));
+    return found->second;
+}
+
+Program::Program(const ShaderLibrary& shaders, std::string_view name, const std::string& defines)
+    : program(glCreateProgram()) {
     try {
-        AttachShader(program, GL_VERTEX_SHADER, fmt::format("{}.vert", name), defines);
-        AttachShader(program, GL_FRAGMENT_SHADER, fmt::format("{}.frag", name), defines);
+        AttachShader(program, GL_VERTEX_SHADER, shaders, fmt::format("{}.vert", name), defines);
+        AttachShader(program, GL_FRAGMENT_SHADER, shaders, fmt::format("{}.frag", name), defines);
         Link(program, name);
     } catch (...) {
         glDeleteProgram(program);
@@ -116,38 +143,53 @@ Program::Program(std::string_view name, const std::string& defines) : program(gl
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, kViewBlock);
 }
 
-Target::Target(glm::ivec2 size, int samples) : size(size), multisampled(samples > 0) {
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {
+    const int samples = smoothing == Smoothing::Multisampled ? kSamples : 0;
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
     Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, 0);
-    if (multisampled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    if (smoothing != Smoothing::Multisampled) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
+    CheckComplete(size);
+    if (smoothing == Smoothing::None) return;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    if (smoothing == Smoothing::Multisampled) {
         Attach(GL_COLOR_ATTACHMENT0, sampleColor, GL_RGBA8, size, samples);
+    } else {
+        glBindTexture(GL_TEXTURE_2D, sceneColor);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        SetSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
     }
-    Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT24, size, samples);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
-    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    CheckComplete(size);
 }
 
 void Target::BindScene() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled ? scene : resolved);
+    glBindFramebuffer(GL_FRAMEBUFFER, smoothing == Smoothing::None ? picture : scene);
     glViewport(0, 0, size.x, size.y);
 }
 
 void Target::Resolve() const {
-    if (multisampled) Copy(scene, resolved, {}, size);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolved);
+    if (smoothing == Smoothing::Multisampled) Copy(scene, picture, {}, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    glViewport(0, 0, size.x, size.y);
+    if (smoothing == Smoothing::Apart) glBindTexture(GL_TEXTURE_2D, sceneColor);
 }
 
 void Target::Present(glm::ivec2 origin) const {
-    Copy(resolved, 0, origin, size);
+    Copy(picture, 0, origin, size);
 }
 
 Texture Target::Read() const {
-    Texture picture(size.x, size.y);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Pixels().data());
-    return picture;
+    Texture pixels(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    return pixels;
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,11 +59,25 @@ void SetEnabled(GLenum capability, bool enabled);
 /// Applies to the bound texture.
 void SetSampling(Texture::Filter filter, Texture::Wrap wrap);
 
-/// The shaders `NAME.vert` and `NAME.frag` of the asset folder, each preceded by `defines` and `view.glsl`.
+/// The text of the shader files, read once, so that a missing one stops the start rather than every frame.
+class ShaderLibrary {
+public:
+    /// Reads `view.glsl` and each program's `NAME.vert` and `NAME.frag` from the folder. Throws
+    /// `std::runtime_error`, naming the file, when one cannot be read.
+    ShaderLibrary(const std::filesystem::path& folder, std::span<const std::string_view> programs);
+
+    /// Throws `std::logic_error` for a file that was not asked for.
+    const std::string& Source(std::string_view file) const;
+
+private:
+    std::map<std::string, std::string, std::less<>> sources;
+};
+
+/// The shaders `NAME.vert` and `NAME.frag` of the library, each preceded by `defines` and `view.glsl`.
 class Program {
 public:
-    /// Throws `std::runtime_error` when a file is missing or does not compile.
-    explicit Program(std::string_view name, const std::string& defines = {});
+    /// Throws `std::runtime_error` when a shader does not compile.
+    Program(const ShaderLibrary& shaders, std::string_view name, const std::string& defines = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
     ~Program() { glDeleteProgram(program); }
@@ -72,17 +89,25 @@ private:
     GLuint program;
 };
 
-/// Colour and depth to draw into.
+/// Colour and depth to draw into, and the picture that is made of them.
 class Target {
 public:
-    /// A `samples` of 0 gives one sample a pixel.
-    Target(glm::ivec2 size, int samples);
+    enum class Smoothing {
+        None,
+        Multisampled,  ///< Several samples a pixel, averaged into the picture.
+        Apart,         ///< The scene is kept in a texture, from which a pass of its own smooths the picture.
+    };
+
+    Target(glm::ivec2 size, Smoothing smoothing);
 
     glm::ivec2 Size() const { return size; }
+    Smoothing GetSmoothing() const { return smoothing; }
 
     /// Binds the buffers that the scene is drawn into.
     void BindScene() const;
-    /// Averages the scene's samples and binds the result, which may be drawn over without a depth test.
+    /// Binds the picture, which may then be drawn over without a depth test; unless multisampled, it has the
+    /// scene's depth too. Multisampled, the scene's samples are averaged into it first. Smoothed apart, the
+    /// scene's colour is bound to the active texture unit, for that pass to draw into the picture.
     void Resolve() const;
     /// Copies the resolved picture to this place in the window.
     void Present(glm::ivec2 origin) const;
@@ -91,10 +116,11 @@ public:
 
 private:
     glm::ivec2 size;
-    bool multisampled;
+    Smoothing smoothing;
     Framebuffer scene;
-    Framebuffer resolved;
+    Framebuffer picture;
     Renderbuffer sampleColor;
+    Image sceneColor;
     Renderbuffer depth;
     Renderbuffer color;
 };

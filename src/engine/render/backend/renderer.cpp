@@ -11,8 +11,9 @@
 namespace engine {
 namespace {
 
-/// Every OpenGL ES 3 driver offers this many.
-constexpr int kSamples = 4;
+using Smoothing = gl::Target::Smoothing;
+
+constexpr std::string_view kPrograms[] = {"canvas", "edges", "shadow", "sky", "surface"};
 
 std::vector<CanvasDrawing> CollectCanvases(float pixelScale) {
     std::vector<CanvasDrawing> canvases;
@@ -30,7 +31,8 @@ void StraightenAlpha(Texture& picture) {
 
 }  // namespace
 
-Renderer::Renderer(bool antiAliasing, bool shadows) : samples(antiAliasing ? kSamples : 0), shadows(shadows) {
+Renderer::Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows)
+    : shaders(shaderFolder, kPrograms), antiAliasing(antiAliasing), shadows(shadows) {
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // Every shader premultiplies its alpha.
@@ -39,7 +41,8 @@ Renderer::Renderer(bool antiAliasing, bool shadows) : samples(antiAliasing ? kSa
 
 void Renderer::Render(glm::ivec2 size) {
     assets.DropUnused();
-    if (!target || target->Size() != size) target.emplace(size, samples);
+    if (!target || target->Size() != size)
+        target.emplace(size, antiAliasing ? Smoothing::Apart : Smoothing::None);
 
     const std::vector<CanvasDrawing> canvases = CollectCanvases(float(size.y) / ScreenSize().y);
     for (const CanvasDrawing& canvas : canvases) {
@@ -53,11 +56,18 @@ void Renderer::Render(glm::ivec2 size) {
         target->BindScene();
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    DrawCanvases(canvases, /*overlays=*/false, mainCamera);
     for (const Camera* camera : Use<Stage>().cameras) {
         if (camera->overlay) DrawScene(*camera);
     }
-    target->Resolve();
+    // Canvases come after the smoothing, which would blur their text; those in the world are still tested
+    // against the depth of the scene.
+    if (antiAliasing) {
+        if (!edgePass) edgePass.emplace(shaders);
+        edgePass->Draw(*target);
+    } else {
+        target->Resolve();
+    }
+    DrawCanvases(canvases, /*overlays=*/false, mainCamera);
     DrawCanvases(canvases, /*overlays=*/true, mainCamera);
 }
 
@@ -86,7 +96,7 @@ void Renderer::DrawScene(const Camera& camera) {
 void Renderer::DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool overlays, const Camera* camera) {
     for (const CanvasDrawing& canvas : canvases) {
         if ((canvas.placement == CanvasDrawing::Placement::Overlay) != overlays) continue;
-        if (!canvasPass) canvasPass.emplace(assets);
+        if (!canvasPass) canvasPass.emplace(shaders, assets);
         canvasPass->Draw(canvas, camera);
     }
 }
@@ -101,7 +111,7 @@ void Renderer::RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture
     }
     list.Sort();
 
-    const gl::Target easel(texture->Size(), kSamples);
+    const gl::Target easel(texture->Size(), Smoothing::Multisampled);
     scenePass.Draw(list, easel, ScenePass::Background::Transparent);
     easel.Resolve();
     Texture rendered = easel.Read();

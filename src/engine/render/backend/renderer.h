@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/backend/canvas_pass.h"
+#include "engine/render/backend/edge_pass.h"
 #include "engine/render/backend/gpu_assets.h"
 #include "engine/render/backend/scene_pass.h"
 
@@ -12,7 +13,8 @@ namespace engine {
 /// Makes pictures of the running engine's scenes in the current OpenGL context.
 class Renderer {
 public:
-    Renderer(bool antiAliasing, bool shadows);
+    /// Throws `std::runtime_error` when a shader file of the folder cannot be read.
+    Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows);
 
     /// Draws the logical screen at this size in real pixels.
     void Render(glm::ivec2 size);
@@ -25,11 +27,13 @@ private:
     void DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool overlays, const Camera* camera);
     void RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture);
 
-    int samples;
+    gl::ShaderLibrary shaders;
+    bool antiAliasing;
     bool shadows;
     GpuAssets assets;
-    ScenePass scenePass{assets};
+    ScenePass scenePass{shaders, assets};
     std::optional<CanvasPass> canvasPass;
+    std::optional<EdgePass> edgePass;
     std::optional<gl::Target> target;
 };
 

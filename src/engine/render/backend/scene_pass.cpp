@@ -69,7 +69,7 @@ Shading ShadingOf(const Material& material, float time) {
 
 }  // namespace
 
-ScenePass::ShadowMap::ShadowMap() {
+ScenePass::ShadowMap::ShadowMap(const gl::ShaderLibrary& shaders) : program(shaders, "shadow") {
     glActiveTexture(GL_TEXTURE0 + gl::kShadowMapUnit);
     glBindTexture(GL_TEXTURE_2D, depth);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kShadowMapSize, kShadowMapSize);
@@ -106,7 +106,7 @@ void ScenePass::Draw(const DrawList& list, const gl::Target& target, Background 
 }
 
 void ScenePass::DrawShadows(const DrawList& list) {
-    if (!shadowMap) shadowMap.emplace();
+    if (!shadowMap) shadowMap.emplace(shaders);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowMap->framebuffer);
     glViewport(0, 0, kShadowMapSize, kShadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -119,7 +119,7 @@ void ScenePass::DrawShadows(const DrawList& list) {
 }
 
 void ScenePass::DrawSky() {
-    if (!skyProgram) skyProgram.emplace("sky");
+    if (!skyProgram) skyProgram.emplace(shaders, "sky");
     skyProgram->Use();
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
@@ -196,7 +196,7 @@ const ScenePass::ItemProgram& ScenePass::SurfaceProgram(unsigned features) {
     for (unsigned feature = 0; feature < kFeatureCount; ++feature) {
         if (features >> feature & 1) defines += fmt::format("#define {}\n", kFeatureNames[feature]);
     }
-    return surfacePrograms.try_emplace(features, "surface", defines).first->second;
+    return surfacePrograms.try_emplace(features, shaders, "surface", defines).first->second;
 }
 
 }  // namespace engine

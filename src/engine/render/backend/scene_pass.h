@@ -19,7 +19,7 @@ class ScenePass {
 public:
     enum class Background { Sky, Transparent, Keep };
 
-    explicit ScenePass(GpuAssets& assets) : assets(assets) {}
+    ScenePass(const gl::ShaderLibrary& shaders, GpuAssets& assets) : shaders(shaders), assets(assets) {}
 
     /// Leaves the target's scene buffers bound, with the depth of what is opaque.
     void Draw(const DrawList& list, const gl::Target& target, Background background);
@@ -41,11 +41,11 @@ private:
     };
 
     struct ShadowMap {
-        ShadowMap();
+        explicit ShadowMap(const gl::ShaderLibrary& shaders);
 
         gl::Image depth;
         gl::Framebuffer framebuffer;
-        ItemProgram program{"shadow"};
+        ItemProgram program;
     };
 
     void DrawShadows(const DrawList& list);
@@ -59,6 +59,7 @@ private:
     void DrawMesh(const DrawItem& item, const ItemProgram& program);
     const ItemProgram& SurfaceProgram(unsigned features);
 
+    const gl::ShaderLibrary& shaders;
     GpuAssets& assets;
     gl::Buffer viewBlock;
     gl::VertexArray noVertices;

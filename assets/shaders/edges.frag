@@ -13,8 +13,8 @@ const float kFaintest = 1.0 / 24.0;
 // How much the mean brightness shortens the blur, and the least that it does.
 const float kDimming = 1.0 / 8.0;
 const float kDimmingFloor = 1.0 / 128.0;
-// The blur reaches this many pixels across an edge of 45 degrees, and at most kReach along one.
-const float kSpread = 2.0;
+// The blur reaches about this many pixels along an edge of 45 degrees, and at most kReach along any.
+const float kSpread = 1.5;
 const float kReach = 8.0;
 
 float Brightness(vec3 color) {

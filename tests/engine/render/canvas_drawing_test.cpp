@@ -80,15 +80,20 @@ TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
         AddMesh(root.AddChild("Ball", {30, 0, 0}), mesh, Material::Make(Shader::Unlit));
         AddMesh(root.AddChild("Hidden"), mesh).SetEnabled(false);
     });
-    Portrait portrait{.margin = 0.1f};
-    portrait.Add(ball.Prototype());
+    // The larger one is drawn in pieces.
+    for (const glm::ivec2& size : {glm::ivec2(256, 256), glm::ivec2(600, 600)}) {
+        Portrait portrait{.size = size, .margin = 0.1f};
+        portrait.Add(ball.Prototype());
 
-    Rectangles source;
-    source.Add({{0, 0}, {1000, 1000}}, kBlue);
-    source.Add({{0, 0}, {1000, 1000}}, kWhite, RenderToTexture(portrait));
-    for (const glm::vec2& outward : {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
-        EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 370.0f), kRed));
-        EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 430.0f), kBlue));
+        Rectangles source;
+        source.Add({{0, 0}, {1000, 1000}}, kBlue);
+        source.Add({{0, 0}, {1000, 1000}}, kWhite, RenderToTexture(portrait));
+        EXPECT_TRUE(LooksLike(game.ColorAt({500, 500}), kRed)) << size.x;
+        for (const glm::vec2& outward :
+             {glm::vec2(1, 0), glm::vec2(-1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+            EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 370.0f), kRed)) << size.x;
+            EXPECT_TRUE(LooksLike(game.ColorAt(500.0f + outward * 430.0f), kBlue)) << size.x;
+        }
     }
 }
 

@@ -14,6 +14,8 @@ namespace {
 using Smoothing = gl::Target::Smoothing;
 
 constexpr std::string_view kPrograms[] = {"canvas", "edges", "shadow", "sky", "surface"};
+/// A larger portrait is drawn a piece of this size at a time, which bounds the memory that its samples take.
+constexpr int kEaselSide = 256;
 
 std::vector<CanvasDrawing> CollectCanvases(float pixelScale) {
     std::vector<CanvasDrawing> canvases;
@@ -21,6 +23,27 @@ std::vector<CanvasDrawing> CollectCanvases(float pixelScale) {
         if (source) source->CollectCanvases(pixelScale, canvases);
     }
     return canvases;
+}
+
+/// Narrows clip space to the piece of a picture of this size that starts at `origin` and fills the easel.
+glm::mat4 PieceToClip(glm::ivec2 pictureSize, glm::ivec2 origin, glm::ivec2 easelSize) {
+    const glm::vec2 scale = glm::vec2(pictureSize) / glm::vec2(easelSize);
+    const glm::vec2 shift = glm::vec2(pictureSize - 2 * origin) / glm::vec2(easelSize) - 1.0f;
+    glm::mat4 matrix(1.0f);
+    matrix[0].x = scale.x;
+    matrix[1].y = scale.y;
+    matrix[3] = {shift, 0.0f, 1.0f};
+    return matrix;
+}
+
+void CopyInto(Texture& picture, const Texture& piece, glm::ivec2 origin) {
+    const int width = std::min(piece.Width(), picture.Width() - origin.x);
+    const int height = std::min(piece.Height(), picture.Height() - origin.y);
+    for (int row = 0; row < height; ++row) {
+        const auto from = piece.Pixels().begin() + std::ptrdiff_t(row) * piece.Width();
+        std::copy(from, from + width,
+                  picture.Pixels().begin() + std::ptrdiff_t(origin.y + row) * picture.Width() + origin.x);
+    }
 }
 
 void StraightenAlpha(Texture& picture) {
@@ -104,17 +127,25 @@ void Renderer::DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool ove
 void Renderer::RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture) {
     if (!assets.AwaitsPortrait(texture)) return;
 
-    DrawList list(ViewOf(*texture->portrait));
-    for (const Portrait::Piece& piece : texture->portrait->pieces) {
-        const Material* material = piece.material ? piece.material.get() : Material::Plain().get();
-        list.Add({piece.mesh, material, piece.matrix, piece.section});
+    const View whole = ViewOf(*texture->portrait);
+    const glm::ivec2 size = texture->Size();
+    const gl::Target easel(glm::min(size, glm::ivec2(kEaselSide)), Smoothing::Multisampled);
+    Texture rendered(size.x, size.y);
+    for (glm::ivec2 origin{0, 0}; origin.y < size.y; origin.y += easel.Size().y) {
+        for (origin.x = 0; origin.x < size.x; origin.x += easel.Size().x) {
+            View piece = whole;
+            piece.toClip = PieceToClip(size, origin, easel.Size()) * whole.toClip;
+            DrawList list(piece);
+            for (const Portrait::Piece& part : texture->portrait->pieces) {
+                const Material* material = part.material ? part.material.get() : Material::Plain().get();
+                list.Add({part.mesh, material, part.matrix, part.section});
+            }
+            list.Sort();
+            scenePass.Draw(list, easel, ScenePass::Background::Transparent);
+            easel.Resolve();
+            CopyInto(rendered, easel.Read(), origin);
+        }
     }
-    list.Sort();
-
-    const gl::Target easel(texture->Size(), Smoothing::Multisampled);
-    scenePass.Draw(list, easel, ScenePass::Background::Transparent);
-    easel.Resolve();
-    Texture rendered = easel.Read();
     StraightenAlpha(rendered);
     assets.SetPortraitPixels(texture, rendered);
 }

@@ -13,8 +13,8 @@ const float kFaintest = 1.0 / 24.0;
 // How much the mean brightness shortens the blur, and the least that it does.
 const float kDimming = 1.0 / 8.0;
 const float kDimmingFloor = 1.0 / 128.0;
-// The blur reaches about this many pixels along an edge of 45 degrees, and at most kReach along any.
-const float kSpread = 1.5;
+// The farthest that the blur reaches along an edge, in pixels. Across an edge of 45 degrees it reaches one;
+// further would smear small things, such as a far crowd, into their background.
 const float kReach = 8.0;
 
 float Brightness(vec3 color) {
@@ -40,7 +40,7 @@ void main() {
     // The way in which brightness changes, turned a quarter: along the edge.
     vec2 along = vec2(upLeft + upRight - downLeft - downRight, upLeft + downLeft - upRight - downRight);
     float dimming = max((upLeft + upRight + downLeft + downRight) * 0.25 * kDimming, kDimmingFloor);
-    along = clamp(along * kSpread / (min(abs(along.x), abs(along.y)) + dimming), -kReach, kReach);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + dimming), -kReach, kReach);
 
     vec3 near = 0.5 * (Along(along * (1.0 / 3.0 - 0.5)) + Along(along * (2.0 / 3.0 - 0.5)));
     vec3 far = 0.5 * near + 0.25 * (Along(along * -0.5) + Along(along * 0.5));

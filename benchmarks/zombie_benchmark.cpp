@@ -63,30 +63,14 @@ void Horde(benchmark::State& state, Doing doing) {
     state.counters["detour_ms"] = perFrame(navigation.detour - navigationBefore.detour);
     state.counters["baking_ms"] = perFrame(navigation.baking - navigationBefore.baking);
 }
-BENCHMARK_CAPTURE(Horde, Asleep, kAsleep)
-    ->ArgName("hordes")
-    ->Arg(1)
-    ->Arg(kLargeHordes)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Horde, SwitchedOff, kSwitchedOff)
-    ->ArgName("hordes")
-    ->Arg(1)
-    ->Arg(kLargeHordes)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(Horde, Running, kRunning)
-    ->ArgName("hordes")
-    ->Arg(1)
-    ->Arg(kLargeHordes)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Horde, Falling, kFalling)
-    ->ArgName("hordes")
-    ->Arg(1)
-    ->Arg(kLargeHordes)
-    ->Iterations(kFrames)
-    ->Unit(benchmark::kMillisecond);
+/// One horde, and ten times as many.
+void HordeSizes(benchmark::internal::Benchmark* sizes) {
+    sizes->ArgName("hordes")->Arg(1)->Arg(kLargeHordes)->Iterations(kFrames);
+}
+BENCHMARK_CAPTURE(Horde, Asleep, kAsleep)->Apply(HordeSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Horde, SwitchedOff, kSwitchedOff)->Apply(HordeSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Horde, Running, kRunning)->Apply(HordeSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Horde, Falling, kFalling)->Apply(HordeSizes)->Unit(benchmark::kMillisecond);
 
 /// Building the 80 zombies of a long level, asleep.
 void HordeLoading(benchmark::State& state) {

@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/letterbox.h"
@@ -63,6 +65,26 @@ TEST(Window, RefusesToOpenWithoutEveryShader) {
         EXPECT_STREQ(error.what(),
                      ("Cannot read the shader " + (shaders.Path() / "sky.frag").string()).c_str());
     }
+}
+
+TEST(Window, ReportsAShaderThatDoesNotCompileOnceAndDrawsTheRest) {
+    const test::TemporaryFolder shaders;
+    std::filesystem::copy(DefaultAssetFolder() / "shaders", shaders.Path());
+    {
+        std::ofstream sky(shaders.Path() / "sky.frag", std::ios::app);
+        sky << "this is no shader\n";
+    }
+    test::DrawnEngine game(test::ShapesScene(), {.size = {270, 480}, .shaderFolder = shaders.Path()});
+    game.Step(5);
+    const std::vector<std::string> errors = game.TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Cannot compile sky.frag"));
+
+    const Texture picture = game.Capture();
+    EXPECT_TRUE(std::ranges::any_of(picture.Pixels(), [](Color32 pixel) {
+        return pixel.r > 0 || pixel.g > 0;
+    })) << "The shapes are drawn without the sky";
+    EXPECT_TRUE(game.TakeErrors().empty());
 }
 
 TEST(WindowDeathTest, RefusesToRunUnseen) {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/storage/files.h"
 
 namespace engine::gl {
@@ -17,10 +18,14 @@ constexpr int kSamples = 4;
 
 constexpr std::string_view kPrelude = "view.glsl";
 
-void AttachShader(GLuint program, GLenum stage, const ShaderLibrary& shaders, const std::string& file,
-                  const std::string& defines) {
-    const std::string source = fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines,
-                                           shaders.Source(kPrelude), shaders.Source(file));
+/// What a program that failed is replaced by: every vertex lies beyond the far plane, so nothing is drawn.
+constexpr std::string_view kNothingVertex =
+    "#version 300 es\nvoid main() { gl_Position = vec4(0.0, 0.0, 2.0, 1.0); }\n";
+constexpr std::string_view kNothingFragment =
+    "#version 300 es\nprecision mediump float;\nout vec4 color;\nvoid main() { discard; }\n";
+
+/// Throws `std::runtime_error`, naming the file, when the source does not compile.
+void AttachShader(GLuint program, GLenum stage, const std::string& source, std::string_view file) {
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -34,6 +39,13 @@ void AttachShader(GLuint program, GLenum stage, const ShaderLibrary& shaders, co
     InfoLog problems{};
     glGetShaderInfoLog(shader, problems.size(), nullptr, problems.data());
     throw std::runtime_error(fmt::format("Cannot compile {}: {}", file, problems.data()));
+}
+
+void AttachShader(GLuint program, GLenum stage, const ShaderLibrary& shaders, const std::string& file,
+                  const std::string& defines) {
+    const std::string source = fmt::format("#version 300 es\n{}{}\n#line 1\n{}", defines,
+                                           shaders.Source(kPrelude), shaders.Source(file));
+    AttachShader(program, stage, source, file);
 }
 
 void Link(GLuint program, std::string_view name) {
@@ -130,6 +142,10 @@ Program::Program(const ShaderLibrary& shaders, std::string_view name, const std:
         AttachShader(program, GL_VERTEX_SHADER, shaders, fmt::format("{}.vert", name), defines);
         AttachShader(program, GL_FRAGMENT_SHADER, shaders, fmt::format("{}.frag", name), defines);
         Link(program, name);
+    } catch (const std::runtime_error& error) {
+        glDeleteProgram(program);
+        log::Error("{}; what it draws is left out", error.what());
+        program = DrawingNothing();
     } catch (...) {
         glDeleteProgram(program);
         throw;
@@ -141,6 +157,19 @@ Program::Program(const ShaderLibrary& shaders, std::string_view name, const std:
     glUniform1iv(Uniform("coats"), std::size(kCoatUnits), kCoatUnits);
     const GLuint block = glGetUniformBlockIndex(program, "View");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, kViewBlock);
+}
+
+GLuint Program::DrawingNothing() {
+    const GLuint nothing = glCreateProgram();
+    try {
+        AttachShader(nothing, GL_VERTEX_SHADER, std::string(kNothingVertex), "a program drawing nothing");
+        AttachShader(nothing, GL_FRAGMENT_SHADER, std::string(kNothingFragment), "a program drawing nothing");
+        Link(nothing, "stand-in");
+    } catch (...) {
+        glDeleteProgram(nothing);
+        throw;
+    }
+    return nothing;
 }
 
 Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {

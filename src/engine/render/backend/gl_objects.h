@@ -76,7 +76,9 @@ private:
 /// The shaders `NAME.vert` and `NAME.frag` of the library, each preceded by `defines` and `view.glsl`.
 class Program {
 public:
-    /// Throws `std::runtime_error` when a shader does not compile.
+    /// When a shader does not compile or link, logs the error and becomes a program that draws nothing. Its
+    /// owner keeps that as it would the real one, so the fault is reported once and not compiled again
+    /// every frame.
     Program(const ShaderLibrary& shaders, std::string_view name, const std::string& defines = {});
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -86,6 +88,9 @@ public:
     GLint Uniform(const char* name) const { return glGetUniformLocation(program, name); }
 
 private:
+    /// Throws `std::runtime_error` if even that does not compile.
+    static GLuint DrawingNothing();
+
     GLuint program;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "foundation/scheduling/stepped_routines.h"
 #include "modules/coins/coin_movement.h"
 #include "modules/gameplay/game_manager.h"
 
@@ -141,10 +142,16 @@ engine::Routine CoinManager::RunMagnet() {
     magnetEffectParticleSystem->Play();
 
     const engine::Until unpaused([] { return !gameplay::GameManager::Instance->IsGamePaused(); });
+    // The ticks keep pace with the clock, where waits of their own would each run over to the next frame. A
+    // pause starts them afresh, so that the time spent in it is not made up afterwards.
+    engine::Until nextTick = EveryStep(kMagnetTick);
     while (m_MagnetPowerUpDuration > 0.0f) {
-        co_await unpaused;
+        if (gameplay::GameManager::Instance->IsGamePaused()) {
+            co_await unpaused;
+            nextTick = EveryStep(kMagnetTick);
+        }
         m_MagnetPowerUpDuration -= kMagnetTick;
-        co_await engine::Seconds(kMagnetTick);
+        co_await nextTick;
     }
 
     DisablePlayerMagnetPulling();

@@ -97,6 +97,19 @@ TEST_F(Coins, MagnetTimeAddsUpAndStandsStillInAPause) {
     EXPECT_FALSE(manager.magnetEffectParticleSystem->IsEmitting());
 }
 
+TEST_F(Coins, MagnetTimeKeepsPaceWithTheClockAtAnyFrameRate) {
+    for (const double hertz : {60.0, 144.0, 45.0}) {
+        SCOPED_TRACE(hertz);
+        game.Clock().frameTime = 1.0 / hertz;
+        manager.EnableMagnetAsPowerUp(10.0f);
+        game.Run(9.9f);
+        EXPECT_TRUE(manager.IsPlayerUsingMagnet());
+        game.Run(0.25f);
+        EXPECT_FALSE(manager.IsPlayerUsingMagnet());
+        game.Run(1.0f);
+    }
+}
+
 TEST_F(Coins, ACaughtCoinKeepsComingAfterTheMagnetEnds) {
     const auto coin = Drop({2.5f, 4});
     manager.EnableMagnetAsPowerUp(0.1f);

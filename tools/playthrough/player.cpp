@@ -1,6 +1,8 @@
 #include "playthrough/player.h"
 
 #include <chrono>
+#include <memory>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -44,6 +46,20 @@ engine::Button& WayOut(Outcome outcome) {
     return IsShown(*hud.restartPanel) ? *hud.yesButton : *hud.resetButton;
 }
 
+/// Follows the level to its end. Its number cannot tell a win once it has reached the largest.
+class EndWatch {
+public:
+    EndWatch() {
+        LevelManager::Instance->onLevelEnded.Add([completed = completed](bool won) { *completed = won; });
+    }
+
+    /// Only once the level has ended.
+    Outcome Ending() const { return completed->value_or(false) ? Outcome::Won : Outcome::Failed; }
+
+private:
+    std::shared_ptr<std::optional<bool>> completed = std::make_shared<std::optional<bool>>();
+};
+
 }  // namespace
 
 Attempt Player::PlayAttempt() {
@@ -72,6 +88,7 @@ Attempt Player::PlayShortAttempt(Outcome ending) {
 
     const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
     Driver driver(hand, track, careless);
+    const EndWatch end;
     const float launchTime = engine::time::Now();
     while (engine::time::Now() - launchTime < kShortRaceSeconds && LevelManager::Instance->InPlayMode())
         driver.DriveOneFrame();
@@ -82,7 +99,7 @@ Attempt Player::PlayShortAttempt(Outcome ending) {
         else
             LevelManager::Instance->LevelFailed();
     } else {
-        attempt.outcome = LevelLoader::CurrentLevel() > attempt.level ? Outcome::Won : Outcome::Failed;
+        attempt.outcome = end.Ending();
     }
     attempt.gameSeconds = engine::time::Now() - launchTime;
     Leave(attempt);
@@ -105,6 +122,7 @@ void Player::Race(Attempt& attempt) {
     Driver driver(hand, track, careless);
     const UIHandler& hud = *LevelManager::Instance->UI;
     const int partsAtLaunch = FittedParts();
+    const EndWatch end;
     const float launchTime = engine::time::Now();
     const auto launchWallTime = std::chrono::steady_clock::now();
 
@@ -122,9 +140,7 @@ void Player::Race(Attempt& attempt) {
     }
     hand.Release();
 
-    if (!LevelManager::Instance->InPlayMode()) {
-        attempt.outcome = LevelLoader::CurrentLevel() > attempt.level ? Outcome::Won : Outcome::Failed;
-    }
+    if (!LevelManager::Instance->InPlayMode()) attempt.outcome = end.Ending();
     attempt.gameSeconds = engine::time::Now() - launchTime;
     attempt.wallSeconds =
         std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();

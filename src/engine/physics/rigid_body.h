@@ -33,8 +33,9 @@ public:
     float drag = 0.0f;              ///< Per second. A steady acceleration ends at that over this.
     float angularDrag = 0.05f;      ///< Per second.
     float maxAngularSpeed = 25.0f;  ///< Radians a second.
-    /// Per second: drag along the body's right axis, while it or a body jointed to it stands on the ground.
-    /// It lets a vehicle on frictionless wheels hold a bend.
+    /// Per second: drag along the body's right axis, while it or a body jointed to it stands on the ground
+    /// and nothing in front holds it back. It lets a vehicle on frictionless wheels hold a bend, and still
+    /// slide along the face of an obstacle that it is steered away from.
     float sidewaysGrip = 0.0f;
     /// Divides the physics step finely enough for this body, and wheels of half a unit's radius jointed to
     /// it, to pass through nothing at up to 170 units a second. Every body pays for that: it is for the

@@ -109,6 +109,23 @@ TEST(SlowDriving, ADragAcrossAQuarterOfTheScreenChangesLane) {
     }
 }
 
+TEST(SlowDriving, AVehicleStoppedByTheEndOfAnObstacleGetsRoundItWhenSteeredAway) {
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        // Half a cell of the vehicle's width overlaps the block.
+        TestRace race(
+            Buggy(),
+            StraightTrack(200, {{.kind = Kind::Block, .at = 40, .offset = 2.0f * side, .width = 5}}));
+        race.Go();
+        race.game.Run(4.0f);
+        ASSERT_LT(race.Speed(), 0.5f);
+        ASSERT_LT(race.Position().z, 39.0f);
+
+        race.game.MoveTo(race.kGrip - glm::vec2(270 * side, 0), 12);
+        EXPECT_TRUE(race.DriveTo(50, 3.0f)) << "Held at " << race.Position().x << ", " << race.Position().z;
+    }
+}
+
 /// A finger held still keeps the vehicle in its lane through a bend of the tightest allowed radius, give
 /// or take a little: a player should not have to steer against a slide out to the wall at every bend.
 TEST(SlowDriving, AnUnsteeredVehicleKeepsNearItsLaneThroughABend) {

@@ -71,6 +71,8 @@ public:
     /// Whether it has been awake at any time in the current step.
     bool IsMoving() const { return moving; }
     void NoteGroundContact() { grounded = true; }
+    /// Of any other contact: the way in which it pushes this body.
+    void NoteSideContact(const btVector3& outward) { sideContacts.push_back(outward); }
     /// At the start of the current step.
     btVector3 EarlierVelocityAt(const btVector3& point) const;
     /// What the last step did to its pose; nothing if it left the transform alone.
@@ -93,6 +95,8 @@ private:
     /// Brings its transform and its shapes to its pose.
     void Publish();
     void ApplyGrip(float seconds);
+    /// Whether something in front pushes it back against this nose.
+    bool IsHeldBack(const btVector3& forward) const;
     /// Itself, and every body that a chain of holding links leads to.
     std::vector<Body*> Reach();
 
@@ -113,7 +117,8 @@ private:
     btVector3 earlierSpin{0.0f, 0.0f, 0.0f};
     bool moving = false;
     bool grounded = false;
-    bool dragged = false;  ///< The simulation has moved a transform above it.
+    std::vector<btVector3> sideContacts;  ///< In the last substep.
+    bool dragged = false;                 ///< The simulation has moved a transform above it.
 
     struct Changes {
         bool any = false;

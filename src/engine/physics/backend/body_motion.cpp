@@ -7,6 +7,9 @@
 namespace engine::physics {
 namespace {
 
+/// How squarely a contact must push against a body's nose to hold it back: up to 50 degrees off.
+constexpr float kHeldBack = 0.64f;
+
 /// The share of a speed that a drag leaves after some seconds.
 float Retained(float drag, float seconds) {
     return 1.0f / (1.0f + std::max(0.0f, drag) * seconds);
@@ -72,16 +75,28 @@ void Body::PrepareSubstep(float seconds) {
 }
 
 void Body::ApplyGrip(float seconds) {
-    if (std::ranges::none_of(Reach(), &Body::grounded)) return;
+    const std::vector<Body*> assembly = Reach();
+    if (std::ranges::none_of(assembly, &Body::grounded)) return;
+    // Held back by what it has run into, a vehicle steered away can only get round it by sliding along its
+    // face.
+    const btVector3 forward = rigid.getWorldTransform().getBasis().getColumn(2);
+    if (std::ranges::any_of(assembly, [&](const Body* member) { return member->IsHeldBack(forward); }))
+        return;
     const btVector3 right = rigid.getWorldTransform().getBasis().getColumn(0);
     const float lost =
         rigid.getLinearVelocity().dot(right) * (1.0f - Retained(component.sidewaysGrip, seconds));
     rigid.setLinearVelocity(rigid.getLinearVelocity() - right * lost);
 }
 
+bool Body::IsHeldBack(const btVector3& forward) const {
+    return std::ranges::any_of(sideContacts,
+                               [&](const btVector3& outward) { return outward.dot(forward) < -kHeldBack; });
+}
+
 void Body::EndSubstep() {
     moving = moving || rigid.isActive();
     grounded = false;
+    sideContacts.clear();
 }
 
 void Body::EndStep() {

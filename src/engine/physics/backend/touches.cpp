@@ -84,8 +84,12 @@ void Touches::Collect(const btPersistentManifold& manifold) {
     Shape& one = ShapeAt(*manifold.getBody0(), deepest->m_index0);
     Shape& other = ShapeAt(*manifold.getBody1(), deepest->m_index1);
     const glm::vec3 towardOne = ToGlm(deepest->m_normalWorldOnB);
-    Body* upper = (towardOne.y > 0.0f ? one : other).GetBody();
-    if (upper && std::abs(towardOne.y) >= kGroundNormalHeight) upper->NoteGroundContact();
+    if (std::abs(towardOne.y) >= kGroundNormalHeight) {
+        if (Body* upper = (towardOne.y > 0.0f ? one : other).GetBody()) upper->NoteGroundContact();
+    } else {
+        if (Body* body = one.GetBody()) body->NoteSideContact(ToBullet(towardOne));
+        if (Body* body = other.GetBody()) body->NoteSideContact(ToBullet(-towardOne));
+    }
 
     const btVector3& point = deepest->getPositionWorldOnB();
     const float side = one.serial < other.serial ? 1.0f : -1.0f;

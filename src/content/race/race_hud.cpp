@@ -14,11 +14,14 @@
 namespace content {
 namespace {
 
+/// Canvas units that a floating number rises.
+constexpr float kNumberRise = 230.0f;
+
 /// A number that pops up, rises and shrinks away.
 engine::ObjectTemplate FloatingNumber(std::string name, float size) {
     const auto clip =
         engine::AnimationClip::Once(1.1f)
-            .Move("Number", {{0.0f, {}}, {0.4f, {0, 150, 0}}, {1.1f, {0, 230, 0}}})
+            .Move("Number", {{0.0f, {}}, {0.4f, {0, 150, 0}}, {1.1f, {0, kNumberRise, 0}}})
             .ScaleEvenly("Number", {{0.0f, 0.4f}, {0.12f, 1.25f}, {0.25f, 1.0f}, {0.85f, 1.0f}, {1.1f, 0.0f}})
             .Share();
     return {std::move(name), [clip, size](engine::SceneObject& root) {
@@ -60,6 +63,7 @@ void AddRaceHud(const LevelHud& hud) {
                                       {.alignment = engine::align::kTopLeft});
     effects.floatyHPLossTemplate = FloatingNumber("Health loss", 92.0f);
     effects.floatyCashGainTemplate = FloatingNumber("Cash gain", 72.0f);
+    effects.numberRise = kNumberRise;
     effects.hplossColor = theme::kDanger;
     effects.cashColor = theme::kCoin;
     effects.sparkParticleTemplate = SparkTemplate();

@@ -141,6 +141,12 @@ glm::vec2 PlayerEffectsController::PlaceNumber(glm::vec2 wanted, glm::vec2 size)
                   [now](const RisingNumber& risen) { return now - risen.shownAt > kCrowdSeconds; });
     std::vector<engine::Rect> taken;
     for (const RisingNumber& rising : risingNumbers) taken.push_back(rising.box);
+    if (bar->Owner().IsActive()) {
+        const engine::Widget& barPlace = engine::Widget::Of(bar->Owner());
+        engine::Rect below = floating_number_layout::Around(barPlace.AnchoredPosition(), barPlace.Size());
+        below.min.y -= numberRise;
+        taken.push_back(below);
+    }
 
     const glm::vec2 place = floating_number_layout::PlaceClearOf(wanted, size, taken);
     risingNumbers.push_back({floating_number_layout::Around(place, size), now});

@@ -33,6 +33,8 @@ public:
     engine::Color cashColor;
     engine::Color hplossColor;
     engine::Curve damageParticleScaleCurve;  ///< The scale of a spark, read at 1 for a damage of 100.
+    /// Canvas units that a floating number rises. None is shown where it would rise through the health bar.
+    float numberRise = 0.0f;
 
     float cashCollected = 0.0f;  ///< All that has been shown as gained in this race.
 
@@ -58,7 +60,8 @@ private:
                     engine::Color color);
     glm::vec2 CanvasPointOver(glm::vec3 worldPoint) const;
     void PlaceOver(engine::SceneObject& element, glm::vec3 worldPoint) const;
-    /// Beside the numbers that are still rising near there, and remembered as one of them.
+    /// Beside the numbers that are still rising near there and the way up through the health bar, and
+    /// remembered as one of them.
     glm::vec2 PlaceNumber(glm::vec2 wanted, glm::vec2 size);
     void ReturnLater(engine::Ref<engine::SceneObject> effect);
 

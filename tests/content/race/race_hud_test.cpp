@@ -5,9 +5,11 @@
 #include "engine/core/time.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/race/car_bounce_controller.h"
 #include "game/race/player_effects_controller.h"
 #include "game/race/water_marks.h"
+#include "modules/hud/bar_ui.h"
 #include "modules/hud/floaty_text.h"
 
 namespace test {
@@ -48,6 +50,21 @@ TEST(RaceHud, APartsLossesAreSummedAndTheSmallOnesLeftOut) {
         race.game.Run(0.1f);
         EXPECT_THAT(NumbersShown(), UnorderedElementsAreArray(c.shown));
     }
+}
+
+TEST(RaceHud, ALossIsShownBesideTheHealthBarRatherThanRisingThroughIt) {
+    TestRace race(Buggy(), StraightTrack(100));
+    race.PressStart();
+    race.game.Run(1.0f);
+    PlayerEffectsController::ShowHPLoss(race.BlockAt(0, 0).GetTransform(), -12.0f);
+    race.game.Run(0.4f);
+
+    const auto numbers = engine::FindAll<TROV::FloatyText>();
+    ASSERT_EQ(numbers.size(), 1u);
+    const engine::Widget& bar = engine::Widget::Of(PlayerEffectsController::Instance->bar->Owner());
+    const float apart =
+        std::abs(engine::Widget::Of(numbers[0]->Owner()).AnchoredPosition().x - bar.AnchoredPosition().x);
+    EXPECT_GT(apart, (bar.Size().x + numbers[0]->text->TextSize().x) / 2);
 }
 
 TEST(RaceHud, TheWheelCounterWarnsAsWheelsAreLost) {

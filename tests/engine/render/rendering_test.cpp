@@ -167,6 +167,23 @@ TEST_F(Rendering, MeshesAndTexturesShowTheirChanges) {
     EXPECT_EQ(game.TakeErrors().size(), 1u);
 }
 
+TEST_F(Rendering, AFarMipmappedSurfaceShowsTheMeanOfItsPixelsAndClearOnesLendNoColour) {
+    // Fine stripes of red and of clear, which a card far off shrinks to much less than a pixel each.
+    auto texture = std::make_shared<Texture>(64, 63, kClear);
+    for (int y = 0; y < texture->Height(); ++y) {
+        for (int x = 0; x < texture->Width(); x += 2) texture->SetPixel(x, y, kRed);
+    }
+    texture->filter = Texture::Filter::Mipmapped;
+    MeshRenderer& card = AddCard({0, 0, 60}, kWhite.WithAlpha(0.999f));
+    card.OwnMaterial().SetBaseMap(texture);
+    EXPECT_TRUE(LooksLike(game.ColorAt(kMiddle), {0.5f, 0, 0}, 0.05f));
+
+    // A change is seen at every distance.
+    std::ranges::fill(texture->Pixels(), Color32::From(kBlue));
+    texture->Upload();
+    EXPECT_TRUE(LooksLike(game.ColorAt(kMiddle), kBlue, 0.05f));
+}
+
 TEST_F(Rendering, ADamagedSurfaceDarkensAndFlashesWithoutTouchingItsTwin) {
     MeshRenderer& card = AddCard({0, 2, 8}, kGrey, Shader::Damage);
     AddCard({0, -2, 8}, kGrey).SetMaterial(card.SharedMaterial());

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/log.h"
+#include "engine/render/backend/mipmaps.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -89,7 +90,7 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
     }
     UploadArea(pixels, pixels.ChangedSince(copy.revision));
     gl::SetSampling(texture.filter, texture.wrap);
-    if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.filter == Texture::Filter::Mipmapped) gl::UploadMipmaps(pixels.Size(), pixels.Pixels());
 
     copy.revision = texture.GetRevision();
     copy.size = pixels.Size();

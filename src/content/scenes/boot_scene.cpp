@@ -1,6 +1,7 @@
 #include "content/scenes/boot_scene.h"
 
 #include "content/levels/landscape.h"
+#include "content/startup/splash_reveal.h"
 #include "content/startup/splash_tableau.h"
 #include "content/startup/title.h"
 #include "engine/camera/camera.h"
@@ -10,14 +11,24 @@
 namespace content {
 namespace {
 
-void AddCamera() {
-    engine::SceneObject& camera = engine::CreateObject("Camera", {4.7f, 4.1f, 8.6f});
-    camera.GetTransform().LookAt({-0.1f, 2.35f, 0.0f});
-    camera.Add<engine::Camera>().fieldOfView = 54.0f;
+engine::Camera& AddCamera() {
+    engine::SceneObject& object = engine::CreateObject("Camera", {4.7f, 4.1f, 8.6f});
+    object.GetTransform().LookAt({-0.1f, 2.35f, 0.0f});
+    engine::Camera& camera = object.Add<engine::Camera>();
+    camera.fieldOfView = 54.0f;
+    camera.SetEnabled(false);
+    return camera;
 }
 
-void AddSplashScreen() {
+void AddSplashScreen(engine::Camera& camera, const engine::Atmosphere& air) {
     engine::SceneObject& screen = CreateCanvas("Splash").Owner();
+    engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
+    sky.sprite = std::make_shared<engine::Sprite>(PaintSky(camera, air));
+    screen.Add<SplashReveal>([&](SplashReveal& reveal) {
+        reveal.camera = camera;
+        reveal.sky = sky;
+    });
+
     AddTitle(screen, {0, 830}, 1200);
     auto& ribbon = AddPill(screen, "Slogan", {{0, 630}, {{780, 120}}}).Owner();
     AddLabel(ribbon, kSlogan, {{0, 2}, {{700, 110}}}, {.size = 64});
@@ -32,9 +43,9 @@ void AddSplashScreen() {
 
 void BuildBootScene() {
     AddDaylight(Landscape::Meadow);
-    AddCamera();
+    engine::Camera& camera = AddCamera();
     AddSplashTableau();
-    AddSplashScreen();
+    AddSplashScreen(camera, *engine::FindFirst<engine::Atmosphere>());
     engine::CreateObject("Boot").Add<BootScript>();
 }
 

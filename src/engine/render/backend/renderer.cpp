@@ -83,8 +83,12 @@ void Renderer::Render(glm::ivec2 size) {
         if (camera->overlay) DrawScene(*camera);
     }
     // Canvases come after the smoothing, which would blur their text; those in the world are still tested
-    // against the depth of the scene.
-    if (antiAliasing) {
+    // against the depth of the scene. With no scene there is nothing to smooth, and a first frame of the
+    // interface alone need not wait for the smoothing pass to be compiled.
+    if (Use<Stage>().cameras.empty()) {
+        target->Resolve();
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else if (antiAliasing) {
         if (!edgePass) edgePass.emplace(shaders);
         edgePass->Draw(*target);
     } else {

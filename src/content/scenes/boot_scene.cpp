@@ -16,18 +16,12 @@ engine::Camera& AddCamera() {
     object.GetTransform().LookAt({-0.1f, 2.35f, 0.0f});
     engine::Camera& camera = object.Add<engine::Camera>();
     camera.fieldOfView = 54.0f;
-    camera.SetEnabled(false);
     return camera;
 }
 
-void AddSplashScreen(engine::Camera& camera, const engine::Atmosphere& air) {
+void AddSplashScreen(engine::Camera& camera, engine::SceneObject& tableau) {
     engine::SceneObject& screen = CreateCanvas("Splash").Owner();
-    engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
-    sky.sprite = std::make_shared<engine::Sprite>(PaintSky(camera, air));
-    screen.Add<SplashReveal>([&](SplashReveal& reveal) {
-        reveal.camera = camera;
-        reveal.sky = sky;
-    });
+    AddSplashReveal(screen, camera, tableau);
 
     AddTitle(screen, {0, 830}, 1200);
     auto& ribbon = AddPill(screen, "Slogan", {{0, 630}, {{780, 120}}}).Owner();
@@ -44,8 +38,7 @@ void AddSplashScreen(engine::Camera& camera, const engine::Atmosphere& air) {
 void BuildBootScene() {
     AddDaylight(Landscape::Meadow);
     engine::Camera& camera = AddCamera();
-    AddSplashTableau();
-    AddSplashScreen(camera, *engine::FindFirst<engine::Atmosphere>());
+    AddSplashScreen(camera, AddSplashTableau());
     engine::CreateObject("Boot").Add<BootScript>();
 }
 

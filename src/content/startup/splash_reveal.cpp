@@ -1,5 +1,7 @@
 #include "content/startup/splash_reveal.h"
 
+#include "content/garage/part_templates.h"
+#include "content/ui/widgets.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -39,14 +41,43 @@ void SplashReveal::OnFirstFrame() {
 engine::Routine SplashReveal::Reveal() {
     co_await engine::NextFrame();
     if (camera) camera->SetEnabled(true);
-    // The frame that compiles the tableau's drawing is long, and would make the fade jump.
+    for (const auto* list : {&stages, &rehearsals}) {
+        for (const engine::Ref<engine::SceneObject>& object : *list) {
+            co_await engine::NextFrame();
+            if (object) object->SetActive(true);
+        }
+    }
+    // Waits out the last of those frames, whose length would make the fade jump.
     co_await engine::NextFrame();
-    co_await engine::NextFrame();
+    for (const engine::Ref<engine::SceneObject>& object : rehearsals) {
+        if (object) object->SetActive(false);
+    }
     for (float shown = 0.0f; sky && shown < 1.0f; shown += engine::time::UnscaledDelta() / kFadeSeconds) {
         sky->color.a = 1.0f - shown * shown * (3.0f - 2.0f * shown);
         co_await engine::NextFrame();
     }
     if (sky) sky->Owner().SetActive(false);
+}
+
+SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera,
+                              engine::SceneObject& tableau) {
+    // The picture of a part, as on the build screen's shop cards, is drawn through a pipeline of its own.
+    engine::SceneObject& picture =
+        AddImage(screen, "Part picture", PictureOf(PartType::Wheel, 1), {{0, 0}, {{320, 240}}}).Owner();
+    engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
+    sky.sprite = std::make_shared<engine::Sprite>(PaintSky(camera, *engine::FindFirst<engine::Atmosphere>()));
+
+    camera.SetEnabled(false);
+    picture.SetActive(false);
+    SplashReveal& reveal = screen.Add<SplashReveal>();
+    reveal.camera = camera;
+    for (const auto& part : tableau.GetTransform().Children()) {
+        part->Owner().SetActive(false);
+        reveal.stages.emplace_back(part->Owner());
+    }
+    reveal.rehearsals.emplace_back(picture);
+    reveal.sky = sky;
+    return reveal;
 }
 
 }  // namespace content

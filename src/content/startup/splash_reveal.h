@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/render/lighting.h"
 #include "engine/render/texture.h"
@@ -9,6 +10,7 @@
 namespace engine {
 class Camera;
 class Image;
+class SceneObject;
 }  // namespace engine
 
 namespace content {
@@ -17,13 +19,19 @@ namespace content {
 std::shared_ptr<engine::Texture> PaintSky(const engine::Camera& camera,
                                           const engine::AtmosphereSettings& air);
 
-/// Brings the splash's tableau in behind its interface. The first frame shows the interface alone, over a
-/// picture of the sky, because a software renderer compiles much of its drawing pipeline the first time that
-/// a scene is drawn: the next frame draws the tableau under that picture, which then fades away.
+/// Brings the splash's tableau in behind its interface. A software renderer compiles each piece of its
+/// drawing pipeline the first time that it is used, which would make the first frame slow, and make a long
+/// frame that the splash's wait does not count in full. So the first frame shows the interface alone, over a
+/// picture of the sky; the next ones draw the tableau under that picture a part at a time, and a picture
+/// that the build screen will draw as well; then the sky fades away.
 class SplashReveal : public engine::Component {
 public:
     /// Disabled until the first frame has been drawn.
     engine::Ref<engine::Camera> camera;
+    /// Inactive until their turn, one a frame after the first.
+    std::vector<engine::Ref<engine::SceneObject>> stages;
+    /// Likewise, and put away again before the sky fades.
+    std::vector<engine::Ref<engine::SceneObject>> rehearsals;
     /// Covers the screen; it is switched off once faded.
     engine::Ref<engine::Image> sky;
 
@@ -33,5 +41,10 @@ protected:
 private:
     engine::Routine Reveal();
 };
+
+/// Makes the splash's canvas reveal the tableau that `camera` sees, which it disables for now. Call it before
+/// anything else is added to `screen`, since what it adds there must lie under the rest.
+SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera,
+                              engine::SceneObject& tableau);
 
 }  // namespace content

@@ -46,28 +46,34 @@ void AddRoad(engine::SceneObject& root) {
     engine::AddMesh(root.AddChild("Road"), ground.ToMesh(), matte).castsShadows = false;
 }
 
+void Scatter(engine::SceneObject& group, const SceneryModels& variants,
+             std::initializer_list<glm::vec3> places, float yaw = 0) {
+    std::size_t next = 0;
+    for (const glm::vec3& place : places)
+        AddModel(group, variants[next++ % variants.size()].mesh, place, {0, yaw, 0});
+}
+
+/// In groups by distance, which are shaded differently: near enough for shadows, past them, and in the fog.
 void AddScenery(engine::SceneObject& root) {
     const MeadowScenery& meadow = MeadowModels();
-    const auto scatter = [&](const SceneryModels& variants, std::initializer_list<glm::vec3> places,
-                             float yaw) {
-        std::size_t next = 0;
-        for (const glm::vec3& place : places)
-            AddModel(root, variants[next++ % variants.size()].mesh, place, {0, yaw, 0});
-    };
-    scatter(meadow.trees,
-            {{-17, 0, -16}, {-11, 0, -30}, {-21, 0, -24}, {-8, 0, -42}, {-38, 0, -44}, {-14, 0, -55}}, 0);
-    scatter(meadow.barns, {{-30, 0, -50}}, 60);
-    scatter(meadow.windmills, {{-24, 0, -68}}, 30);
-    scatter(meadow.hills, {{-95, 0, -105}, {-35, 0, -135}}, 0);
-    scatter(meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}}, 0);
-    scatter(meadow.flowers, {{-7, 0, -4}, {-8, 0, -11}, {-11, 0, -13}}, 0);
+    engine::SceneObject& near = root.AddChild("Roadside");
+    Scatter(near, meadow.trees,
+            {{-17, 0, -16}, {-11, 0, -30}, {-21, 0, -24}, {-8, 0, -42}, {-38, 0, -44}, {-14, 0, -55}});
+    Scatter(near, meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}});
+    Scatter(near, meadow.flowers, {{-7, 0, -4}, {-8, 0, -11}, {-11, 0, -13}});
     for (int fence = 0; float(fence) * kFenceLength < 48; ++fence) {
-        scatter(meadow.fences, {{-5.6f, 0, -float(fence) * kFenceLength}}, 90);
+        Scatter(near, meadow.fences, {{-5.6f, 0, -float(fence) * kFenceLength}}, 90);
     }
 
+    engine::SceneObject& farm = root.AddChild("Farm");
+    Scatter(farm, meadow.barns, {{-30, 0, -50}}, 60);
+    Scatter(farm, meadow.windmills, {{-24, 0, -68}}, 30);
+    Scatter(root.AddChild("Hills"), meadow.hills, {{-95, 0, -105}, {-35, 0, -135}});
+
     const auto unlit = engine::Material::Make(engine::Shader::Unlit);
+    engine::SceneObject& clouds = root.AddChild("Clouds");
     for (const glm::vec3& place : {glm::vec3(-72, 17, -90), glm::vec3(-30, 21, -112)}) {
-        engine::AddMesh(root.AddChild("Cloud", place), meadow.clouds.front().mesh, unlit).castsShadows =
+        engine::AddMesh(clouds.AddChild("Cloud", place), meadow.clouds.front().mesh, unlit).castsShadows =
             false;
     }
 }
@@ -112,7 +118,7 @@ void FurnishShowVehicle(engine::SceneObject& vehicle) {
     AddAxle(vehicle, kLargeWheel, -1);
 }
 
-void AddSplashTableau() {
+engine::SceneObject& AddSplashTableau() {
     engine::SceneObject& root = engine::CreateObject("Tableau");
     AddRoad(root);
     AddScenery(root);
@@ -121,10 +127,12 @@ void AddSplashTableau() {
     vehicle.GetTransform().SetLocalEuler({-12, 2, -3});
     FurnishShowVehicle(vehicle);
 
-    AddZombie(root, 0, {-2.0f, 2.2f, 0.2f}, {-25, 40, -35}, 160, 35);
-    AddZombie(root, 2, {-0.2f, 0, -6.5f}, {8, 5, 0}, 90, 30);
-    AddZombie(root, 1, {-2.2f, 0, -8.5f}, {8, 15, 0}, 95, -30);
-    AddZombie(root, 3, {-3.3f, 0, -7.0f}, {8, 20, 0}, 85, 25);
+    engine::SceneObject& zombies = root.AddChild("Zombies");
+    AddZombie(zombies, 0, {-2.0f, 2.2f, 0.2f}, {-25, 40, -35}, 160, 35);
+    AddZombie(zombies, 2, {-0.2f, 0, -6.5f}, {8, 5, 0}, 90, 30);
+    AddZombie(zombies, 1, {-2.2f, 0, -8.5f}, {8, 15, 0}, 95, -30);
+    AddZombie(zombies, 3, {-3.3f, 0, -7.0f}, {8, 20, 0}, 85, 25);
+    return root;
 }
 
 }  // namespace content

@@ -47,6 +47,10 @@ TEST(Splash, ShowsItsInterfaceAloneFirstAndFadesTheTableauInBehindIt) {
     game.Run(0.6f);
     EXPECT_FALSE(sky->Owner().IsActiveSelf());
     EXPECT_FALSE(LooksLike(game.ColorAt(road), bare, 0.1f));
+    for (const engine::Ref<engine::SceneObject>& part : reveal->stages) EXPECT_TRUE(part->IsActiveSelf());
+    for (const engine::Ref<engine::SceneObject>& picture : reveal->rehearsals) {
+        EXPECT_FALSE(picture->IsActiveSelf());
+    }
 }
 
 }  // namespace

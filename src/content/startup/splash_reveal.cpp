@@ -11,7 +11,7 @@ namespace content {
 namespace {
 
 constexpr int kSkyRows = 256;
-constexpr float kFadeSeconds = 0.4f;
+constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
 
@@ -41,11 +41,13 @@ void SplashReveal::OnFirstFrame() {
 engine::Routine SplashReveal::Reveal() {
     co_await engine::NextFrame();
     if (camera) camera->SetEnabled(true);
-    for (const auto* list : {&stages, &rehearsals}) {
-        for (const engine::Ref<engine::SceneObject>& object : *list) {
-            co_await engine::NextFrame();
-            if (object) object->SetActive(true);
-        }
+    for (const engine::Ref<engine::SceneObject>& stage : stages) {
+        co_await engine::NextFrame();
+        if (stage) stage->SetActive(true);
+    }
+    // With the last part, which has the least to compile.
+    for (const engine::Ref<engine::SceneObject>& object : rehearsals) {
+        if (object) object->SetActive(true);
     }
     // Waits out the last of those frames, whose length would make the fade jump.
     co_await engine::NextFrame();

@@ -30,7 +30,7 @@ public:
     engine::Ref<engine::Camera> camera;
     /// Inactive until their turn, one a frame after the first.
     std::vector<engine::Ref<engine::SceneObject>> stages;
-    /// Likewise, and put away again before the sky fades.
+    /// Drawn with the last of those, and put away again before the sky fades.
     std::vector<engine::Ref<engine::SceneObject>> rehearsals;
     /// Covers the screen; it is switched off once faded.
     engine::Ref<engine::Image> sky;

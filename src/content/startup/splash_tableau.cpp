@@ -53,10 +53,8 @@ void Scatter(engine::SceneObject& group, const SceneryModels& variants,
         AddModel(group, variants[next++ % variants.size()].mesh, place, {0, yaw, 0});
 }
 
-/// In groups by distance, which are shaded differently: near enough for shadows, past them, and in the fog.
-void AddScenery(engine::SceneObject& root) {
+void AddRoadside(engine::SceneObject& near) {
     const MeadowScenery& meadow = MeadowModels();
-    engine::SceneObject& near = root.AddChild("Roadside");
     Scatter(near, meadow.trees,
             {{-17, 0, -16}, {-11, 0, -30}, {-21, 0, -24}, {-8, 0, -42}, {-38, 0, -44}, {-14, 0, -55}});
     Scatter(near, meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}});
@@ -64,17 +62,21 @@ void AddScenery(engine::SceneObject& root) {
     for (int fence = 0; float(fence) * kFenceLength < 48; ++fence) {
         Scatter(near, meadow.fences, {{-5.6f, 0, -float(fence) * kFenceLength}}, 90);
     }
+}
 
-    engine::SceneObject& farm = root.AddChild("Farm");
-    Scatter(farm, meadow.barns, {{-30, 0, -50}}, 60);
-    Scatter(farm, meadow.windmills, {{-24, 0, -68}}, 30);
-    Scatter(root.AddChild("Hills"), meadow.hills, {{-95, 0, -105}, {-35, 0, -135}});
+/// Past the shadows, and in the fog.
+void AddFarAway(engine::SceneObject& far) {
+    const MeadowScenery& meadow = MeadowModels();
+    Scatter(far, meadow.barns, {{-30, 0, -50}}, 60);
+    Scatter(far, meadow.windmills, {{-24, 0, -68}}, 30);
+    Scatter(far, meadow.hills, {{-95, 0, -105}, {-35, 0, -135}});
+}
 
+void AddClouds(engine::SceneObject& clouds) {
     const auto unlit = engine::Material::Make(engine::Shader::Unlit);
-    engine::SceneObject& clouds = root.AddChild("Clouds");
     for (const glm::vec3& place : {glm::vec3(-72, 17, -90), glm::vec3(-30, 21, -112)}) {
-        engine::AddMesh(clouds.AddChild("Cloud", place), meadow.clouds.front().mesh, unlit).castsShadows =
-            false;
+        engine::AddMesh(clouds.AddChild("Cloud", place), MeadowModels().clouds.front().mesh, unlit)
+            .castsShadows = false;
     }
 }
 
@@ -121,17 +123,20 @@ void FurnishShowVehicle(engine::SceneObject& vehicle) {
 engine::SceneObject& AddSplashTableau() {
     engine::SceneObject& root = engine::CreateObject("Tableau");
     AddRoad(root);
-    AddScenery(root);
 
-    engine::SceneObject& vehicle = root.AddChild("Vehicle", {0, 1.2f, 0});
+    engine::SceneObject& near = root.AddChild("Near");
+    AddRoadside(near);
+    engine::SceneObject& vehicle = near.AddChild("Vehicle", {0, 1.2f, 0});
     vehicle.GetTransform().SetLocalEuler({-12, 2, -3});
     FurnishShowVehicle(vehicle);
-
-    engine::SceneObject& zombies = root.AddChild("Zombies");
+    engine::SceneObject& zombies = near.AddChild("Zombies");
     AddZombie(zombies, 0, {-2.0f, 2.2f, 0.2f}, {-25, 40, -35}, 160, 35);
     AddZombie(zombies, 2, {-0.2f, 0, -6.5f}, {8, 5, 0}, 90, 30);
     AddZombie(zombies, 1, {-2.2f, 0, -8.5f}, {8, 15, 0}, 95, -30);
     AddZombie(zombies, 3, {-3.3f, 0, -7.0f}, {8, 20, 0}, 85, 25);
+
+    AddFarAway(root.AddChild("Far"));
+    AddClouds(root.AddChild("Clouds"));
     return root;
 }
 

@@ -10,7 +10,8 @@ namespace content {
 void FurnishShowVehicle(engine::SceneObject& vehicle);
 
 /// Adds the picture behind the title: a vehicle at the origin that tears along +z, with zombies after it. Its
-/// children are its road, scenery, clouds, vehicle and zombies.
+/// children are shaded apart: the road, what is near it (the vehicle, the zombies and the roadside, within
+/// the shadows), what is far off (in the fog), and the clouds.
 engine::SceneObject& AddSplashTableau();
 
 }  // namespace content

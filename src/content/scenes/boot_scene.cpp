@@ -2,7 +2,6 @@
 
 #include "content/levels/landscape.h"
 #include "content/startup/splash_reveal.h"
-#include "content/startup/splash_tableau.h"
 #include "content/startup/title.h"
 #include "engine/camera/camera.h"
 #include "game/flow/boot_script.h"
@@ -19,9 +18,9 @@ engine::Camera& AddCamera() {
     return camera;
 }
 
-void AddSplashScreen(engine::Camera& camera, engine::SceneObject& tableau) {
+void AddSplashScreen(engine::Camera& camera) {
     engine::SceneObject& screen = CreateCanvas("Splash").Owner();
-    AddSplashReveal(screen, camera, tableau);
+    AddSplashReveal(screen, camera);
 
     AddTitle(screen, {0, 830}, 1200);
     auto& ribbon = AddPill(screen, "Slogan", {{0, 630}, {{780, 120}}}).Owner();
@@ -38,7 +37,7 @@ void AddSplashScreen(engine::Camera& camera, engine::SceneObject& tableau) {
 void BuildBootScene() {
     AddDaylight(Landscape::Meadow);
     engine::Camera& camera = AddCamera();
-    AddSplashScreen(camera, AddSplashTableau());
+    AddSplashScreen(camera);
     engine::CreateObject("Boot").Add<BootScript>();
 }
 

@@ -1,6 +1,7 @@
 #include "content/startup/splash_reveal.h"
 
 #include "content/garage/part_templates.h"
+#include "content/startup/splash_tableau.h"
 #include "content/ui/widgets.h"
 #include "engine/camera/camera.h"
 #include "engine/core/time.h"
@@ -40,6 +41,10 @@ void SplashReveal::OnFirstFrame() {
 
 engine::Routine SplashReveal::Reveal() {
     co_await engine::NextFrame();
+    for (const engine::Ref<engine::Transform>& part : AddSplashTableau().GetTransform().Children()) {
+        part->Owner().SetActive(false);
+        stages.emplace_back(part->Owner());
+    }
     if (camera) camera->SetEnabled(true);
     for (const engine::Ref<engine::SceneObject>& stage : stages) {
         co_await engine::NextFrame();
@@ -61,8 +66,7 @@ engine::Routine SplashReveal::Reveal() {
     if (sky) sky->Owner().SetActive(false);
 }
 
-SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera,
-                              engine::SceneObject& tableau) {
+SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera) {
     // The picture of a part, as on the build screen's shop cards, is drawn through a pipeline of its own.
     engine::SceneObject& picture =
         AddImage(screen, "Part picture", PictureOf(PartType::Wheel, 1), {{0, 0}, {{320, 240}}}).Owner();
@@ -73,10 +77,6 @@ SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camer
     picture.SetActive(false);
     SplashReveal& reveal = screen.Add<SplashReveal>();
     reveal.camera = camera;
-    for (const auto& part : tableau.GetTransform().Children()) {
-        part->Owner().SetActive(false);
-        reveal.stages.emplace_back(part->Owner());
-    }
     reveal.rehearsals.emplace_back(picture);
     reveal.sky = sky;
     return reveal;

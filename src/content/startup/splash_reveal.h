@@ -22,13 +22,13 @@ std::shared_ptr<engine::Texture> PaintSky(const engine::Camera& camera,
 /// Brings the splash's tableau in behind its interface. A software renderer compiles each piece of its
 /// drawing pipeline the first time that it is used, which would make the first frame slow, and make a long
 /// frame that the splash's wait does not count in full. So the first frame shows the interface alone, over a
-/// picture of the sky; the next ones draw the tableau under that picture a part at a time, and a picture
-/// that the build screen will draw as well; then the sky fades away.
+/// picture of the sky, and the tableau is only built after it; the next frames draw the tableau under that
+/// picture a part at a time, and a picture that the build screen will draw as well; then the sky fades away.
 class SplashReveal : public engine::Component {
 public:
     /// Disabled until the first frame has been drawn.
     engine::Ref<engine::Camera> camera;
-    /// Inactive until their turn, one a frame after the first.
+    /// The parts of the tableau, once built, each inactive until its turn, one a frame.
     std::vector<engine::Ref<engine::SceneObject>> stages;
     /// Drawn with the last of those, and put away again before the sky fades.
     std::vector<engine::Ref<engine::SceneObject>> rehearsals;
@@ -44,7 +44,6 @@ private:
 
 /// Makes the splash's canvas reveal the tableau that `camera` sees, which it disables for now. Call it before
 /// anything else is added to `screen`, since what it adds there must lie under the rest.
-SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera,
-                              engine::SceneObject& tableau);
+SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera);
 
 }  // namespace content

@@ -36,10 +36,10 @@ MipLevel HalveLevel(glm::ivec2 size, std::span<const Color32> pixels) {
     const glm::ivec2 step = glm::min(size - 1, glm::ivec2(1));
     MipLevel level{half, std::vector<Color32>(std::size_t(half.x) * std::size_t(half.y))};
     for (int y = 0; y < half.y; ++y) {
-        const std::size_t below = std::size_t(2 * y) * std::size_t(size.x);
+        const std::size_t below = 2 * std::size_t(y) * std::size_t(size.x);
         const std::size_t above = below + std::size_t(step.y) * std::size_t(size.x);
         for (int x = 0; x < half.x; ++x) {
-            const std::size_t left = std::size_t(2 * x);
+            const std::size_t left = 2 * std::size_t(x);
             const std::size_t right = left + std::size_t(step.x);
             Sum sum;
             for (const std::size_t row : {below, above}) {

@@ -12,6 +12,7 @@ namespace content {
 namespace {
 
 constexpr int kSkyRows = 256;
+constexpr int kMediumWheel = 1;
 constexpr float kFadeSeconds = 0.3f;
 
 }  // namespace
@@ -69,9 +70,12 @@ engine::Routine SplashReveal::Reveal() {
 SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camera) {
     // The picture of a part, as on the build screen's shop cards, is drawn through a pipeline of its own.
     engine::SceneObject& picture =
-        AddImage(screen, "Part picture", PictureOf(PartType::Wheel, 1), {{0, 0}, {{320, 240}}}).Owner();
+        AddImage(screen, "Part picture", PictureOf(PartType::Wheel, kMediumWheel), {{0, 0}, {{320, 240}}})
+            .Owner();
+    const engine::Ref air = engine::FindFirst<engine::Atmosphere>();
     engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
-    sky.sprite = std::make_shared<engine::Sprite>(PaintSky(camera, *engine::FindFirst<engine::Atmosphere>()));
+    sky.sprite =
+        std::make_shared<engine::Sprite>(PaintSky(camera, air ? *air : engine::AtmosphereSettings{}));
 
     camera.SetEnabled(false);
     picture.SetActive(false);

@@ -1,9 +1,16 @@
 #include "engine/render/backend/mipmaps.h"
 
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 namespace engine::gl {
 namespace {
+
+struct MipLevel {
+    glm::ivec2 size;
+    std::vector<Color32> pixels;
+};
 
 /// Sums of the channels of a few pixels, the colours weighted by alpha.
 struct Sum {
@@ -28,8 +35,8 @@ struct Sum {
     }
 };
 
-}  // namespace
-
+/// The next smaller level: each side halved, rounding down but not below one, and each pixel the mean of
+/// the two by two under it (an odd side's last row or column is left out).
 MipLevel HalveLevel(glm::ivec2 size, std::span<const Color32> pixels) {
     const glm::ivec2 half = glm::max(size / 2, glm::ivec2(1));
     // Along a side of one, the same pixel is taken twice.
@@ -51,6 +58,8 @@ MipLevel HalveLevel(glm::ivec2 size, std::span<const Color32> pixels) {
     }
     return level;
 }
+
+}  // namespace
 
 void UploadMipmaps(glm::ivec2 size, std::span<const Color32> pixels) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

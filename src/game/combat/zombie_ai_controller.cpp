@@ -6,6 +6,8 @@
 void ZombieAIController::OnLevelStarted() {
     _decoyZombieTarget = engine::CreateObject("Decoy - ZombieTarget").GetTransform();
     spawned->clear();
+    awake.clear();
+    awakeIsStale = false;
     StartRoutine(ControllerForTargetingPlayer());
 }
 
@@ -14,12 +16,20 @@ void ZombieAIController::OnSpawnedCallback(BaseAI& ai) {
     if (!zombie) return;
     zombie->ChangeZombieState(ZombieBehaviour::ZombieState::Run);
     spawned->push_back(zombie);
+    if (!awakeIsStale && zombie->Owner().IsActive()) awake.push_back(zombie);
     OnUpdateSpawnedZombies.Raise(spawned);
 }
 
 void ZombieAIController::OnKilledCallback(BaseAI& ai) {
-    std::erase(*spawned, engine::Ref(ai).As<ZombieBehaviour>());
+    const auto zombie = engine::Ref(ai).As<ZombieBehaviour>();
+    std::erase(*spawned, zombie);
+    std::erase(awake, zombie);
     OnUpdateSpawnedZombies.Raise(spawned);
+}
+
+void ZombieAIController::OnZombieSwitched(const ZombieBehaviour& zombie) {
+    // Those that have not woken, or have been reported killed, are not listed.
+    if (zombie.IsAlive() || zombie.IsKilled()) awakeIsStale = true;
 }
 
 engine::Routine ZombieAIController::ControllerForTargetingPlayer() {
@@ -29,7 +39,14 @@ engine::Routine ZombieAIController::ControllerForTargetingPlayer() {
     while (IsPlayingTheLevel()) {
         _decoyZombieTarget->SetPose(_zombieTarget->Position(),
                                     engine::AngleAxis(_zombieTarget->Euler().y, engine::kUp));
-        for (const auto& zombie : engine::Refs<ZombieBehaviour>(*spawned)) {
+        if (std::exchange(awakeIsStale, false)) {
+            awake.clear();
+            for (const auto& zombie : *spawned) {
+                if (zombie && zombie->Owner().IsActive()) awake.push_back(zombie);
+            }
+        }
+        // An order may switch other zombies off, or kill them.
+        for (const auto& zombie : engine::Refs<ZombieBehaviour>(awake)) {
             if (zombie && zombie->Owner().IsActive()) GiveOrder(*zombie);
         }
         co_await engine::NextFrame();

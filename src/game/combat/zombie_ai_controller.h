@@ -32,6 +32,10 @@ public:
     const engine::Refs<ZombieBehaviour>& ListOfSpawnedZombies() const { return *spawned; }
     int NumberOfSpawnedZombies() const { return static_cast<int>(spawned->size()); }
 
+    /// From the zombie's enable and disable hooks, so that the zombies of a group that is switched off cost
+    /// the targeting nothing.
+    void OnZombieSwitched(const ZombieBehaviour& zombie);
+
 protected:
     void OnLevelStarted() override;
     void OnSpawnedCallback(BaseAI& ai) override;
@@ -43,5 +47,8 @@ private:
 
     std::shared_ptr<engine::Refs<ZombieBehaviour>> spawned =
         std::make_shared<engine::Refs<ZombieBehaviour>>();
+    /// Those of `spawned` whose objects are active, in the same order: the ones that the routine visits.
+    engine::Refs<ZombieBehaviour> awake;
+    bool awakeIsStale = false;  ///< A listed zombie has been switched on or off since `awake` was made.
     engine::Ref<engine::Transform> _decoyZombieTarget;  ///< The target without its tilt.
 };

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/combat/zombie_ai_controller.h"
 #include "game/garage/part.h"
 #include "game/race/car_controller.h"
 #include "game/race/damage_physics.h"
@@ -59,12 +60,14 @@ void ZombieBehaviour::OnCreate() {
 
 void ZombieBehaviour::OnEnable() {
     BaseAI::OnEnable();
+    if (const auto registry = ZombieAIController::Current()) registry->OnZombieSwitched(*this);
     OnZombieStateChanged.Add(this, &ZombieBehaviour::OnZombieStateChangedCallback);
     _healthStatController->OnHealthZeroEvent.Add(this, &ZombieBehaviour::ExecuteDeathBlow);
 }
 
 void ZombieBehaviour::OnDisable() {
     BaseAI::OnDisable();
+    if (const auto registry = ZombieAIController::Current()) registry->OnZombieSwitched(*this);
     OnZombieStateChanged.Remove(this, &ZombieBehaviour::OnZombieStateChangedCallback);
     if (_healthStatController) {
         _healthStatController->OnHealthZeroEvent.Remove(this, &ZombieBehaviour::ExecuteDeathBlow);

@@ -99,4 +99,23 @@ TEST_F(Zombies, OneSwitchedOffInMidLeapStaysListedAndQuiet) {
     EXPECT_TRUE(Registry().GetListOfAI().empty());
 }
 
+TEST_F(Zombies, OnesSwitchedOffStandUntilSwitchedOnAgain) {
+    ZombieBehaviour& first = test::AddRangeZombie({0, 0, 30});
+    ZombieBehaviour& second = test::AddRangeZombie({6, 0, 30});
+    first.Spawn();
+    second.Spawn();
+    first.Owner().SetActive(false);
+    game.Run(1.0f);
+    EXPECT_NEAR(PlaceOf(first).z, 30, 0.01f);
+    EXPECT_LT(PlaceOf(second).z, 26);
+
+    first.Owner().SetActive(true);
+    second.Owner().SetActive(false);
+    const glm::vec3 secondStood = PlaceOf(second);
+    game.Run(1.0f);
+    EXPECT_LT(PlaceOf(first).z, 26);
+    EXPECT_EQ(PlaceOf(second), secondStood);
+    EXPECT_EQ(Registry().NumberOfSpawnedZombies(), 2);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/backend/physics_world.h"
@@ -52,7 +53,98 @@ struct Waker final : btBroadphaseAabbCallback {
     }
 };
 
+/// The island that Bullet files a joint under.
+int IslandOf(const btTypedConstraint& joint) {
+    const int first = joint.getRigidBodyA().getIslandTag();
+    return first >= 0 ? first : joint.getRigidBodyB().getIslandTag();
+}
+
+struct ByIsland {
+    bool operator()(const btTypedConstraint* one, const btTypedConstraint* other) const {
+        return IslandOf(*one) < IslandOf(*other);
+    }
+    bool operator()(const btTypedConstraint* joint, int island) const { return IslandOf(*joint) < island; }
+    bool operator()(int island, const btTypedConstraint* joint) const { return island < IslandOf(*joint); }
+};
+
 }  // namespace
+
+/// Gathers awake islands, with their joints, until a batch is large enough to be worth a solve.
+class IslandWorld::Batches final : public btSimulationIslandManager::IslandCallback {
+public:
+    Batches(btConstraintSolver& solver, btDispatcher& dispatcher) : solver(solver), dispatcher(dispatcher) {}
+
+    void Begin(btContactSolverInfo& stepInfo, btTypedConstraint** sortedJoints, int sortedCount,
+               btIDebugDraw* drawer) {
+        info = &stepInfo;
+        joints = sortedJoints;
+        jointCount = sortedCount;
+        debugDrawer = drawer;
+    }
+
+    void processIsland(btCollisionObject** islandBodies, int bodyCount,
+                       btPersistentManifold** islandManifolds, int manifoldCount, int island) override {
+        if (island < 0) {
+            // Islands are not split: everything comes at once.
+            return Solve(islandBodies, bodyCount, islandManifolds, manifoldCount, joints, jointCount);
+        }
+        const auto [first, last] = std::equal_range(joints, joints + jointCount, island, ByIsland{});
+        const auto islandJoints = static_cast<int>(last - first);
+        if (info->m_minimumSolverBatchSize <= 1) {
+            return Solve(islandBodies, bodyCount, islandManifolds, manifoldCount, first, islandJoints);
+        }
+        for (int index = 0; index < bodyCount; ++index) bodies.push_back(islandBodies[index]);
+        for (int index = 0; index < manifoldCount; ++index) manifolds.push_back(islandManifolds[index]);
+        for (auto* joint = first; joint != last; ++joint) batchJoints.push_back(*joint);
+        if (batchJoints.size() + manifolds.size() > info->m_minimumSolverBatchSize) SolveBatch();
+    }
+
+    /// Also for what is left at the end.
+    void SolveBatch() {
+        Solve(bodies.size() > 0 ? &bodies[0] : nullptr, bodies.size(),
+              manifolds.size() > 0 ? &manifolds[0] : nullptr, manifolds.size(),
+              batchJoints.size() > 0 ? &batchJoints[0] : nullptr, batchJoints.size());
+        bodies.resize(0);
+        manifolds.resize(0);
+        batchJoints.resize(0);
+    }
+
+private:
+    void Solve(btCollisionObject** someBodies, int bodyCount, btPersistentManifold** someManifolds,
+               int manifoldCount, btTypedConstraint** someJoints, int someJointCount) {
+        solver.solveGroup(someBodies, bodyCount, someManifolds, manifoldCount, someJoints, someJointCount,
+                          *info, debugDrawer, &dispatcher);
+    }
+
+    btConstraintSolver& solver;
+    btDispatcher& dispatcher;
+    btContactSolverInfo* info = nullptr;
+    btIDebugDraw* debugDrawer = nullptr;
+    btTypedConstraint** joints = nullptr;  ///< Sorted by island.
+    int jointCount = 0;
+    btAlignedObjectArray<btCollisionObject*> bodies;
+    btAlignedObjectArray<btPersistentManifold*> manifolds;
+    btAlignedObjectArray<btTypedConstraint*> batchJoints;
+};
+
+IslandWorld::IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadPhase,
+                         btConstraintSolver& solver, btCollisionConfiguration& configuration)
+    : btDiscreteDynamicsWorld(&dispatcher, &broadPhase, &solver, &configuration),
+      batches(std::make_unique<Batches>(solver, dispatcher)) {}
+
+IslandWorld::~IslandWorld() = default;
+
+void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    BT_PROFILE("solveConstraints");
+    m_sortedConstraints.copyFromArray(m_constraints);
+    m_sortedConstraints.quickSort(ByIsland{});
+    batches->Begin(solverInfo, m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr,
+                   m_sortedConstraints.size(), getDebugDrawer());
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), getDispatcher()->getNumManifolds());
+    m_islandManager->buildAndProcessIslands(getDispatcher(), this, batches.get());
+    batches->SolveBatch();
+    m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+}
 
 Solver::Solver() {
     gContactAddedCallback = CompleteContact;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <span>
 
 #include <btBulletDynamicsCommon.h>
@@ -9,6 +10,25 @@
 #include "engine/scene/layers.h"
 
 namespace engine::physics {
+
+/// Bullet's dynamics world, but for how it hands each island its joints: Bullet's own way searches the whole
+/// list of joints for every island, which grows with the square of a crowd of ragdolls. The joints are sorted
+/// by island as Bullet sorts them, and the islands are batched and solved as Bullet does, so the results are
+/// the same.
+class IslandWorld final : public btDiscreteDynamicsWorld {
+public:
+    IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadPhase, btConstraintSolver& solver,
+                btCollisionConfiguration& configuration);
+    ~IslandWorld() override;
+    IslandWorld(const IslandWorld&) = delete;
+    IslandWorld& operator=(const IslandWorld&) = delete;
+
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
+
+private:
+    class Batches;
+    std::unique_ptr<Batches> batches;
+};
 
 /// Bullet's world, and the rules of what collides in it. An object's user pointer is its `Body`, if it has
 /// one, and objects with the same user index pass through each other. A contact point's two indices are those
@@ -52,7 +72,7 @@ private:
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadPhase;
     btSequentialImpulseConstraintSolver constraintSolver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadPhase, &constraintSolver, &configuration};
+    IslandWorld world{dispatcher, broadPhase, constraintSolver, configuration};
 };
 
 }  // namespace engine::physics

@@ -14,6 +14,9 @@ namespace {
 constexpr int kIterations = 20;
 /// Slower impacts do not bounce, or nothing would come to rest.
 constexpr float kLeastBounceSpeed = 1.0f;
+/// The broad phase stretches a moving object's bounds this share of its size ahead, so that a falling or
+/// tumbling body need not be refiled in every substep.
+constexpr float kBoundsPrediction = 0.5f;
 
 btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
     return *static_cast<btCollisionObject*>(proxy.m_clientObject);
@@ -151,6 +154,7 @@ Solver::Solver() {
     gCompoundChildShapePairCallback = ChildrenCollide;
     gCompoundCompoundChildShapePairCallback = ChildrenCollide;
     world.getPairCache()->setOverlapFilterCallback(&filter);
+    broadPhase.setVelocityPrediction(kBoundsPrediction);
     world.setForceUpdateAllAabbs(false);
     world.setGravity(kZero);
     world.getSolverInfo().m_numIterations = kIterations;

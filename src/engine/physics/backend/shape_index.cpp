@@ -50,11 +50,21 @@ void ShapeIndex::Place(Shape& shape, btDbvtNode*& leaf) {
     } else {
         bounds.Expand({kLeafMargin, kLeafMargin, kLeafMargin});
         leaf = TreeOf(shape).insert(bounds, &shape);
+        CensusOf(shape).Add(shape.Layer());
     }
 }
 
 void ShapeIndex::Remove(const Shape& shape, btDbvtNode& leaf) {
     TreeOf(shape).remove(&leaf);
+    CensusOf(shape).Remove(shape.Layer());
+}
+
+void ShapeIndex::Census::Add(int layer) {
+    if (counts.at(layer)++ == 0) present = present | LayerMask::Of({layer});
+}
+
+void ShapeIndex::Census::Remove(int layer) {
+    if (--counts.at(layer) == 0) present = present & ~LayerMask::Of({layer});
 }
 
 std::optional<RayHit> ShapeIndex::CastRay(const Ray& ray, float maxDistance, LayerMask layers,
@@ -97,6 +107,10 @@ Refs<Collider> ShapeIndex::Overlapping(const btCollisionShape& volume, const btT
 
 btDbvt& ShapeIndex::TreeOf(const Shape& shape) {
     return shape.IsTrigger() ? triggers : solids;
+}
+
+ShapeIndex::Census& ShapeIndex::CensusOf(const Shape& shape) {
+    return shape.IsTrigger() ? triggerLayers : solidLayers;
 }
 
 void ShapeIndex::Find(const btDbvt& tree, const btDbvtVolume& bounds, std::vector<Shape*>& found) {

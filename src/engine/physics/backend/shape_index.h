@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
@@ -27,13 +28,28 @@ public:
     void FindTriggers(const btDbvtVolume& bounds, std::vector<Shape*>& found) {
         Find(triggers, bounds, found);
     }
+    /// The layers that some placed solid, or some placed trigger, is on.
+    LayerMask SolidLayers() const { return solidLayers.present; }
+    LayerMask TriggerLayers() const { return triggerLayers.present; }
 
 private:
+    /// How many placed shapes each layer has.
+    struct Census {
+        std::array<int, kLayerCount> counts{};
+        LayerMask present;
+
+        void Add(int layer);
+        void Remove(int layer);
+    };
+
+    Census& CensusOf(const Shape& shape);
     btDbvt& TreeOf(const Shape& shape);
     void Find(const btDbvt& tree, const btDbvtVolume& bounds, std::vector<Shape*>& found);
 
     btDbvt solids;
     btDbvt triggers;
+    Census solidLayers;
+    Census triggerLayers;
     btNodeStack stack;
 };
 

@@ -53,6 +53,8 @@ public:
     std::chrono::nanoseconds TimeSpent() const { return timeSpent; }
 
     bool LayersCollide(int first, int second) const { return !ignoredLayers[first].Contains(second); }
+    /// The layers that `layer` collides with.
+    LayerMask LayersMeeting(int layer) const { return ~ignoredLayers[layer]; }
     /// Objects that have been added keep the old rule until they are added again.
     void SetLayersCollide(int first, int second, bool collide);
 

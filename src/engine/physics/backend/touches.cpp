@@ -102,9 +102,14 @@ void Touches::Collect(const btPersistentManifold& manifold) {
 void Touches::CollectOverlaps(ShapeIndex& index, const Solver& solver) {
     for (const Ref<Shape>& shape : stirred) {
         if (!shape || !shape->IsPlaced()) continue;
+        // Searching only where something may meet it spares most moving shapes any search at all.
+        const LayerMask partners = solver.LayersMeeting(shape->Layer());
         neighbours.clear();
-        index.FindTriggers(shape->SweptBounds(), neighbours);
-        if (shape->IsTrigger()) index.FindSolids(shape->SweptBounds(), neighbours);
+        if ((partners & index.TriggerLayers()).bits != 0)
+            index.FindTriggers(shape->SweptBounds(), neighbours);
+        if (shape->IsTrigger() && (partners & index.SolidLayers()).bits != 0) {
+            index.FindSolids(shape->SweptBounds(), neighbours);
+        }
 
         for (Shape* other : neighbours) {
             // Having the same body covers two pieces of scenery too.

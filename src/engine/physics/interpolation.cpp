@@ -31,7 +31,7 @@ void Interpolation::Show(float fraction) {
     for (const Follower& follower : followers) Include(*follower.transform, follower.lastMotion);
     for (Shown& entry : shown) {
         const Pose between = entry.pose.Before(entry.lastMotion.Scaled(1.0f - fraction));
-        entry.transform->SetPose(between.position, between.rotation);
+        entry.transform->ShowPose(between.position, between.rotation);
         entry.shownLocalPose = Pose::LocalOf(*entry.transform);
     }
 }
@@ -40,7 +40,7 @@ void Interpolation::Undo() {
     for (const Shown& entry : shown) {
         if (!entry.transform || entry.transform->Parent() != entry.parent) continue;
         if (Pose::LocalOf(*entry.transform) != entry.shownLocalPose) continue;
-        entry.transform->SetLocalPose(entry.localPose.position, entry.localPose.rotation);
+        entry.transform->ShowLocalPose(entry.localPose.position, entry.localPose.rotation);
     }
     shown.clear();
 }

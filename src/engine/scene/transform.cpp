@@ -29,12 +29,22 @@ void Transform::SetLocalRotation(glm::quat rotation) {
 }
 
 void Transform::SetLocalPose(glm::vec3 position, glm::quat rotation) {
+    AssignLocalPose(position, rotation, &TransformWatcher::OnMoved);
+}
+
+void Transform::ShowLocalPose(glm::vec3 position, glm::quat rotation) {
+    AssignLocalPose(position, rotation, nullptr);
+}
+
+void Transform::AssignLocalPose(glm::vec3 position, glm::quat rotation,
+                                void (TransformWatcher::*notice)(Transform&)) {
     if (position == localPosition && rotation == localRotation) return;
     localPosition = position;
     // A rotation that is already of unit length keeps its exact bits, so that it can be saved and restored.
     const bool isUnit = std::abs(glm::dot(rotation, rotation) - 1.0f) < 1e-6f;
     localRotation = isUnit ? rotation : glm::normalize(rotation);
-    Invalidate(*this, &TransformWatcher::OnMoved);
+    if (notice) return Invalidate(*this, notice);
+    InvalidateUnheard();
 }
 
 void Transform::SetLocalScale(glm::vec3 scale) {
@@ -68,6 +78,10 @@ void Transform::SetRotation(glm::quat rotation) {
 
 void Transform::SetPose(glm::vec3 position, glm::quat rotation) {
     SetLocalPose(ToParentSpace(position), parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::ShowPose(glm::vec3 position, glm::quat rotation) {
+    ShowLocalPose(ToParentSpace(position), parent ? glm::conjugate(parent->Rotation()) * rotation : rotation);
 }
 
 void Transform::Translate(glm::vec3 offset, Space space) {
@@ -156,6 +170,12 @@ void Transform::Invalidate(Transform& changed, void (TransformWatcher::*notice)(
     stale = true;
     for (Transform* child : children) child->Invalidate(changed, notice);
     for (TransformWatcher* watcher : watchers) (watcher->*notice)(changed);
+}
+
+void Transform::InvalidateUnheard() {
+    // Whatever is below a stale transform is stale too, as refreshing a child refreshes its parent first.
+    if (std::exchange(stale, true)) return;
+    for (Transform* child : children) child->InvalidateUnheard();
 }
 
 void Transform::Refresh() const {

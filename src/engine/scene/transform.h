@@ -51,6 +51,10 @@ public:
     void SetRotation(glm::quat rotation);
     void SetPose(glm::vec3 position, glm::quat rotation);
     void SetEuler(glm::vec3 degrees) { SetRotation(FromEuler(degrees)); }
+    /// Like `SetPose` and `SetLocalPose`, but the watchers hear nothing: for a pose that is only shown for a
+    /// while, such as one between two steps of the simulation, and put back before anyone else looks.
+    void ShowPose(glm::vec3 position, glm::quat rotation);
+    void ShowLocalPose(glm::vec3 position, glm::quat rotation);
 
     glm::vec3 Right() const { return Rotation() * kRight; }
     glm::vec3 Up() const { return Rotation() * kUp; }
@@ -101,7 +105,11 @@ private:
 
     std::vector<Transform*>& Siblings() const;
     glm::vec3 ToParentSpace(glm::vec3 world) const;
+    void AssignLocalPose(glm::vec3 position, glm::quat rotation,
+                         void (TransformWatcher::*notice)(Transform&));
     void Invalidate(Transform& changed, void (TransformWatcher::*notice)(Transform&));
+    /// Only marks the cached world pose as out of date, here and below.
+    void InvalidateUnheard();
     void Refresh() const;
 
     SceneObject& owner;

@@ -37,6 +37,30 @@ TEST(Hierarchy, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+TEST(Hierarchy, ShownPosesMoveTheChildrenButTellNoWatcher) {
+    struct Counter final : engine::TransformWatcher {
+        void OnMoved(engine::Transform&) override { ++moves; }
+        int moves = 0;
+    } counter;
+    test::TestEngine game;
+    engine::Transform& parent = CreateObject("parent", {1, 0, 0}).GetTransform();
+    engine::Transform& child = parent.Owner().AddChild("child", {0, 1, 0}).GetTransform();
+    child.AddWatcher(counter);
+    EXPECT_EQ(child.Position(), glm::vec3(1, 1, 0));
+
+    parent.ShowPose({4, 0, 0}, glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(child.Position(), glm::vec3(4, 1, 0));
+    parent.ShowLocalPose({1, 0, 0}, glm::quat(1, 0, 0, 0));
+    parent.ShowLocalPose({2, 0, 0}, glm::quat(1, 0, 0, 0));  // Twice before anyone looks.
+    EXPECT_EQ(child.Position(), glm::vec3(2, 1, 0));
+    EXPECT_EQ(counter.moves, 0);
+
+    parent.SetPosition({3, 0, 0});
+    EXPECT_EQ(counter.moves, 1);
+    EXPECT_EQ(child.Position(), glm::vec3(3, 1, 0));
+    child.RemoveWatcher(counter);
+}
+
 TEST(Hierarchy, ZeroScaleLosesNothing) {
     test::TestEngine game;
     engine::SceneObject& parent = CreateObject("parent");

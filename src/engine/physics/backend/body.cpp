@@ -44,6 +44,7 @@ Body* Body::Above(const Transform& transform) {
 
 void Body::Enable() {
     enabled = true;
+    kinematic = component.IsKinematic();
     GetTransform().AddWatcher(*this);
     OnReparented(GetTransform());
     Rearrange();
@@ -88,6 +89,7 @@ void Body::Rearrange() {
 
 void Body::ChangeKind() {
     LeaveSolver();
+    kinematic = component.IsKinematic();
     rigid.setLinearVelocity(kZero);
     rigid.setAngularVelocity(kZero);
     force = torque = earlierVelocity = earlierSpin = kZero;

@@ -30,7 +30,7 @@ public:
     void Enable();
     void Disable();
     bool IsEnabled() const { return enabled; }
-    bool IsDynamic() const { return enabled && !component.IsKinematic(); }
+    bool IsDynamic() const { return enabled && !kinematic; }
     Transform& GetTransform() const { return component.GetTransform(); }
     int Depth() const { return depth; }
 
@@ -107,6 +107,7 @@ private:
     btVector3 centre{0.0f, 0.0f, 0.0f};
     int depth = 0;
     bool enabled = false;
+    bool kinematic = false;  ///< The component's, kept here as every move of the transform asks.
 
     Pose pose;
     Pose stepStart;  ///< The pose after the last step, shifted by every teleport since.

@@ -79,6 +79,27 @@ TEST_F(Rendering, FarThingsMeltIntoTheSkyBehindThem) {
     }
 }
 
+TEST_F(Rendering, TheSkyFollowsTheHorizonHoweverTheCameraTurns) {
+    air.zenith = kBlue;
+    air.horizon = kGreen;
+    const struct {
+        glm::vec3 euler;
+        Color left, middle,
+            right;  // At half height, or along the diagonal from the lower left if rolled by 45.
+    } cases[] = {
+        {{-60, 0, 0}, kBlue, kBlue, kBlue},  {{60, 0, 0}, kGreen, kGreen, kGreen},
+        {{0, 0, 90}, kGreen, kGreen, kBlue}, {{0, 0, -90}, kBlue, kGreen, kGreen},
+        {{0, 0, 45}, kGreen, kGreen, kBlue},
+    };
+    for (const auto& c : cases) {
+        camera.GetTransform().SetEuler(c.euler);
+        const float rise = c.euler.z == 45 ? 940.0f : 0.0f;
+        EXPECT_TRUE(LooksLike(game.ColorAt({20, 960 - rise}), c.left)) << c.euler.x << " " << c.euler.z;
+        EXPECT_TRUE(LooksLike(game.ColorAt(kMiddle), c.middle)) << c.euler.x << " " << c.euler.z;
+        EXPECT_TRUE(LooksLike(game.ColorAt({1060, 960 + rise}), c.right)) << c.euler.x << " " << c.euler.z;
+    }
+}
+
 TEST_F(Rendering, BlendedSurfacesAreDrawnFromFarToNearUnlessOrdered) {
     AddCard({0, 0, 4}, kRed.WithAlpha(0.5f));
     MeshRenderer& far = AddCard({0, 0, 6}, kBlue.WithAlpha(0.5f));

@@ -1,6 +1,8 @@
 #include "engine/render/backend/scene_pass.h"
 
+#include <array>
 #include <limits>
+#include <vector>
 
 #include <fmt/format.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -67,6 +69,25 @@ Shading ShadingOf(const Material& material, float time) {
     return shading;
 }
 
+/// The corners, in clip space, of the part of a picture of this size that lies above the horizon of the view
+/// block's sky: there the sky's colour changes, and beneath it the sky has the horizon's colour.
+std::vector<glm::vec2> SkyAboveHorizon(glm::vec4 skyRamp, glm::ivec2 targetSize) {
+    const glm::vec2 size(targetSize);
+    const std::array<glm::vec2, 4> picture{glm::vec2(0.0f), {size.x, 0.0f}, size, {0.0f, size.y}};
+    const auto height = [&](glm::vec2 pixel) { return glm::dot(glm::vec2(skyRamp), pixel) + skyRamp.z; };
+
+    std::vector<glm::vec2> corners;
+    for (std::size_t index = 0; index < picture.size(); ++index) {
+        const glm::vec2& from = picture[index];
+        const glm::vec2& to = picture[(index + 1) % picture.size()];
+        if (height(from) > 0.0f) corners.push_back(from);
+        if ((height(from) > 0.0f) != (height(to) > 0.0f))
+            corners.push_back(glm::mix(from, to, height(from) / (height(from) - height(to))));
+    }
+    for (glm::vec2& corner : corners) corner = corner / size * 2.0f - 1.0f;
+    return corners;
+}
+
 }  // namespace
 
 ScenePass::ShadowMap::ShadowMap(const gl::ShaderLibrary& shaders) : program(shaders, "shadow") {
@@ -83,7 +104,8 @@ ScenePass::ShadowMap::ShadowMap(const gl::ShaderLibrary& shaders) : program(shad
 
 void ScenePass::Draw(const DrawList& list, const gl::Target& target, Background background) {
     const View& view = list.GetView();
-    gl::Fill(GL_UNIFORM_BUFFER, viewBlock, std::vector{ViewBlock(view, target.Size())}, GL_STREAM_DRAW);
+    const ViewBlock block(view, target.Size());
+    gl::Fill(GL_UNIFORM_BUFFER, viewBlock, std::vector{block}, GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, gl::kViewBlock, viewBlock);
 
     glEnable(GL_DEPTH_TEST);
@@ -92,11 +114,14 @@ void ScenePass::Draw(const DrawList& list, const gl::Target& target, Background 
     if (view.shadows) DrawShadows(list);
 
     target.BindScene();
-    glClear(GL_DEPTH_BUFFER_BIT | (background == Background::Transparent ? GL_COLOR_BUFFER_BIT : 0));
+    // Below the horizon the sky has the horizon's colour, which a clear gives for much less than shading it.
+    if (background == Background::Sky) glClearColor(block.horizon.r, block.horizon.g, block.horizon.b, 1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | (background != Background::Keep ? GL_COLOR_BUFFER_BIT : 0));
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
     for (const DrawItem& item : list.Opaque()) DrawSurface(item, view);
 
     glDepthMask(GL_FALSE);
-    if (background == Background::Sky) DrawSky();
+    if (background == Background::Sky) DrawSky(block.skyRamp, target.Size());
 
     glEnable(GL_BLEND);
     for (const DrawItem& item : list.Blended()) {
@@ -118,12 +143,15 @@ void ScenePass::DrawShadows(const DrawList& list) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void ScenePass::DrawSky() {
+void ScenePass::DrawSky(glm::vec4 skyRamp, glm::ivec2 targetSize) {
+    const std::vector<glm::vec2> corners = SkyAboveHorizon(skyRamp, targetSize);
+    if (corners.size() < 3) return;
     if (!skyProgram) skyProgram.emplace(shaders, "sky");
     skyProgram->Use();
+    glUniform2fv(skyProgram->Uniform("corners"), GLsizei(corners.size()), glm::value_ptr(corners[0]));
     glDisable(GL_CULL_FACE);
     glBindVertexArray(noVertices);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_FAN, 0, GLsizei(corners.size()));
 }
 
 void ScenePass::DrawSurface(const DrawItem& item, const View& view) {

@@ -49,7 +49,7 @@ private:
     };
 
     void DrawShadows(const DrawList& list);
-    void DrawSky();
+    void DrawSky(glm::vec4 skyRamp, glm::ivec2 targetSize);
     void DrawSurface(const DrawItem& item, const View& view);
     void BindPaint(const Material& material, const ItemProgram& program);
     void BindOutlines(const Material& material);

@@ -174,13 +174,17 @@ GLuint Program::DrawingNothing() {
 
 Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {
     const int samples = smoothing == Smoothing::Multisampled ? kSamples : 0;
+    // Smoothed apart, the picture keeps a mark of the pixels that its pass has yet to draw.
+    const bool stencil = smoothing == Smoothing::Apart;
+    const GLenum depthAttachment = stencil ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples,
+                                     stencil ? GL_DEPTH24_STENCIL8 : GL_DEPTH_COMPONENT24, size.x, size.y);
 
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, 0);
     if (smoothing != Smoothing::Multisampled) {
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depth);
     }
     CheckComplete(size);
     if (smoothing == Smoothing::None) return;
@@ -194,7 +198,7 @@ Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smo
         SetSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
     }
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depth);
     CheckComplete(size);
 }
 

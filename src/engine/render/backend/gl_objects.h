@@ -33,6 +33,7 @@ using Buffer = Object<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Image = Object<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Where the shaders expect their inputs.

@@ -37,7 +37,8 @@ void main() {
     float downLeft = Brightness(textureOffset(baseMap, pictureUv, ivec2(-1, -1)).rgb);
     float downRight = Brightness(textureOffset(baseMap, pictureUv, ivec2(1, -1)).rgb);
 #else
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+    // The picture may be drawn anywhere in the window.
+    ivec2 pixel = ivec2(pictureUv * vec2(textureSize(baseMap, 0)));
     ivec2 last = textureSize(baseMap, 0) - 1;
     vec3 middle = texelFetch(baseMap, pixel, 0).rgb;
     float upLeft = Brightness(texelFetch(baseMap, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0).rgb);

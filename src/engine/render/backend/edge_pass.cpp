@@ -11,7 +11,7 @@ EdgePass::EdgePass(const gl::ShaderLibrary& shaders)
 }
 
 void EdgePass::Draw(const gl::Target& target) {
-    target.Resolve();
+    glBindTexture(GL_TEXTURE_2D, target.SceneColor());
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -11,7 +11,8 @@ class EdgePass {
 public:
     explicit EdgePass(const gl::ShaderLibrary& shaders);
 
-    /// Draws the scene of a target that is smoothed apart into its picture, and leaves the picture bound.
+    /// Draws the scene of a target that is smoothed apart into the viewport of the bound framebuffer, which
+    /// must have a stencil. Leaves the stencil marked.
     void Draw(const gl::Target& target);
 
 private:

@@ -1,6 +1,9 @@
 // Smooths the steps of an edge by blurring each pixel along it. Which way the edge runs is read from the
 // brightness of the pixel's diagonal neighbours; how far to blur, from how nearly it runs along a row or a
 // column. Filtered lookups cost a software renderer dearly, so only the blur itself uses them.
+//
+// It runs twice. Built with FIND_EDGES, it copies the pixels that lie on no edge and leaves out the rest,
+// reading from a sampler that does not filter; the second run then smooths just those left out.
 uniform sampler2D baseMap;  // The scene.
 uniform vec2 pixelSize;     // In texture coordinates.
 
@@ -26,17 +29,30 @@ vec3 Along(vec2 offset) {
 }
 
 void main() {
-    ivec2 pixel = ivec2(gl_FragCoord.xy);
+#ifdef FIND_EDGES
+    // The sampler clamps the neighbours of the border to it.
+    vec3 middle = texture(baseMap, pictureUv).rgb;
+    float upLeft = Brightness(textureOffset(baseMap, pictureUv, ivec2(-1, 1)).rgb);
+    float upRight = Brightness(textureOffset(baseMap, pictureUv, ivec2(1, 1)).rgb);
+    float downLeft = Brightness(textureOffset(baseMap, pictureUv, ivec2(-1, -1)).rgb);
+    float downRight = Brightness(textureOffset(baseMap, pictureUv, ivec2(1, -1)).rgb);
+#else
+    // The picture may be drawn anywhere in the window.
+    ivec2 pixel = ivec2(pictureUv * vec2(textureSize(baseMap, 0)));
     ivec2 last = textureSize(baseMap, 0) - 1;
     vec3 middle = texelFetch(baseMap, pixel, 0).rgb;
-    float centre = Brightness(middle);
     float upLeft = Brightness(texelFetch(baseMap, clamp(pixel + ivec2(-1, 1), ivec2(0), last), 0).rgb);
     float upRight = Brightness(texelFetch(baseMap, clamp(pixel + ivec2(1, 1), ivec2(0), last), 0).rgb);
     float downLeft = Brightness(texelFetch(baseMap, clamp(pixel + ivec2(-1, -1), ivec2(0), last), 0).rgb);
     float downRight = Brightness(texelFetch(baseMap, clamp(pixel + ivec2(1, -1), ivec2(0), last), 0).rgb);
+#endif
+    float centre = Brightness(middle);
     float darkest = min(centre, min(min(upLeft, upRight), min(downLeft, downRight)));
     float brightest = max(centre, max(max(upLeft, upRight), max(downLeft, downRight)));
-
+#ifdef FIND_EDGES
+    if (brightest - darkest >= kFaintest) discard;
+    result = vec4(middle, 1.0);
+#else
     // The way in which brightness changes, turned a quarter: along the edge.
     vec2 along = vec2(upLeft + upRight - downLeft - downRight, upLeft + downLeft - upRight - downRight);
     float dimming = max((upLeft + upRight + downLeft + downRight) * 0.25 * kDimming, kDimmingFloor);
@@ -46,7 +62,6 @@ void main() {
     vec3 far = 0.5 * near + 0.25 * (Along(along * -0.5) + Along(along * 0.5));
     // The longer blur may reach past the edge onto something else; the shorter one is kept then.
     float farBrightness = Brightness(far);
-    vec3 smoothed = farBrightness < darkest || farBrightness > brightest ? near : far;
-    // The shader runs in full for every pixel anyway, so the faint ones are sorted out last.
-    result = vec4(brightest - darkest < kFaintest ? middle : smoothed, 1.0);
+    result = vec4(farBrightness < darkest || farBrightness > brightest ? near : far, 1.0);
+#endif
 }

@@ -48,8 +48,7 @@ void Window::Draw() {
         return;
     }
     const PixelArea place = backend->Place();
-    backend->renderer.Render(place.size);
-    backend->renderer.Present(place, backend->window.PixelSize());
+    backend->renderer.Render(place, backend->window.PixelSize());
     backend->window.Swap(backend->vsync && stage.verticalSync);
 }
 
@@ -59,8 +58,9 @@ std::vector<InputEvent> Window::Poll() {
 }
 
 Texture Window::Capture() {
-    backend->renderer.Render(backend->Place().size);
-    return backend->renderer.ReadPicture();
+    const PixelArea place = backend->Place();
+    backend->renderer.Render(place, backend->window.PixelSize());
+    return backend->renderer.ReadPicture(place);
 }
 
 std::shared_ptr<Window> OpenWindow(const WindowOptions& options, EngineSettings& settings) {

@@ -113,7 +113,7 @@ TEST_F(SlowInterfaceDrawing, GroupsFadeAndNestedCanvasesHide) {
     EXPECT_TRUE(LooksLike(ColorAt({}), kBlack));
 }
 
-TEST_F(SlowInterfaceDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
+void ExpectOnlyWhatIsNearerThanItsPlaneToCover(test::DrawnEngine& game, Canvas& canvas) {
     canvas.mode = CanvasMode::Camera;
     canvas.camera = CreateObject("Camera").Add<Camera>();
     AddMesh(CreateObject("Box", {0, 0, 10}), shapes::Box(glm::vec3(1), kRed).ToMesh(),
@@ -123,6 +123,21 @@ TEST_F(SlowInterfaceDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
     EXPECT_TRUE(LooksLike(game.ColorOver({0, 0, 10}), kRed));
     canvas.planeDistance = 5.0f;
     EXPECT_TRUE(LooksLike(game.ColorOver({0, 0, 10}), kBlack));
+}
+
+TEST_F(SlowInterfaceDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
+    ExpectOnlyWhatIsNearerThanItsPlaneToCover(game, canvas);
+}
+
+// The picture then lies off the window's corner, and the scene's depth must be looked up from where it is.
+TEST(SlowLetterboxedDrawing, OnlyWhatIsNearerThanItsPlaneCoversACameraCanvas) {
+    for (const glm::ivec2& windowSize : {glm::ivec2(400, 480), glm::ivec2(270, 700)}) {
+        SCOPED_TRACE(windowSize.y);
+        test::DrawnEngine game({}, {.size = windowSize});
+        Canvas& canvas = content::CreateCanvas("Canvas");
+        content::AddScrim(canvas.Owner(), "Backdrop").color = kBlack;
+        ExpectOnlyWhatIsNearerThanItsPlaneToCover(game, canvas);
+    }
 }
 
 }  // namespace

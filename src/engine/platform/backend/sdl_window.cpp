@@ -47,7 +47,8 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
     return Letterbox({desktop.w, desktop.h - kFrameAllowance}, size).size;
 }
 
-/// The renderer has buffers of its own, so the window needs only colour.
+/// The renderer keeps the scene's depth for itself; the window needs colour, and a stencil for the smoothing
+/// of edges, which draws into it.
 void AskForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -56,6 +57,7 @@ void AskForOpenGlEs3() {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
 std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {

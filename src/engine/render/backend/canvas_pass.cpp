@@ -35,7 +35,7 @@ glm::mat4 CanvasToClip(const CanvasDrawing& canvas, const Camera* camera) {
 }  // namespace
 
 CanvasPass::CanvasPass(const gl::ShaderLibrary& shaders, GpuAssets& assets)
-    : assets(assets), program(shaders, "canvas") {
+    : assets(assets), plain(shaders, {}), depthFromTexture(shaders, "#define DEPTH_FROM_TEXTURE\n") {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertices);
     gl::DescribeAttribute(gl::kPosition, 3, sizeof(CanvasVertex), offsetof(CanvasVertex, position));
@@ -43,16 +43,25 @@ CanvasPass::CanvasPass(const gl::ShaderLibrary& shaders, GpuAssets& assets)
     gl::DescribeAttribute(gl::kColor, 4, sizeof(CanvasVertex), offsetof(CanvasVertex, color));
 }
 
-void CanvasPass::Draw(const CanvasDrawing& canvas, const Camera* camera) {
+void CanvasPass::Draw(const CanvasDrawing& canvas, const Camera* camera, const SceneDepth& depth) {
     if (canvas.indices.empty() || (!camera && canvas.placement == Placement::World)) return;
 
-    gl::SetEnabled(GL_DEPTH_TEST, camera && canvas.placement != Placement::Overlay);
+    const bool hidden = camera && canvas.placement != Placement::Overlay;
+    const bool fromTexture = hidden && depth.texture != 0;
+    gl::SetEnabled(GL_DEPTH_TEST, hidden && !fromTexture);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
 
-    program.Use();
-    glUniformMatrix4fv(toClip, 1, GL_FALSE, glm::value_ptr(CanvasToClip(canvas, camera)));
+    const Variant& variant = fromTexture ? depthFromTexture : plain;
+    variant.program.Use();
+    glUniformMatrix4fv(variant.toClip, 1, GL_FALSE, glm::value_ptr(CanvasToClip(canvas, camera)));
+    if (fromTexture) {
+        glUniform2i(variant.pictureOrigin, depth.origin.x, depth.origin.y);
+        glActiveTexture(GL_TEXTURE0 + gl::kSceneDepthUnit);
+        glBindTexture(GL_TEXTURE_2D, depth.texture);
+        glActiveTexture(GL_TEXTURE0 + gl::kBaseMapUnit);
+    }
     glBindVertexArray(layout);
     gl::Fill(GL_ARRAY_BUFFER, vertices, canvas.vertices, GL_STREAM_DRAW);
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, indices, canvas.indices, GL_STREAM_DRAW);

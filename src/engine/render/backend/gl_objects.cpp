@@ -69,6 +69,13 @@ void Attach(GLenum attachment, GLuint renderbuffer, GLenum format, glm::ivec2 si
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+void AttachTexture(GLenum attachment, GLuint image, GLenum format, glm::ivec2 size, Texture::Filter filter) {
+    glBindTexture(GL_TEXTURE_2D, image);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    SetSampling(filter, Texture::Wrap::Clamp);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, image, 0);
+}
+
 void CheckComplete(glm::ivec2 size) {
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("Cannot draw a picture of {} x {} pixels", size.x, size.y));
@@ -155,6 +162,7 @@ Program::Program(const ShaderLibrary& shaders, std::string_view name, const std:
     glUniform1i(Uniform("shadowMap"), kShadowMapUnit);
     constexpr GLint kCoatUnits[] = {kFirstCoatUnit, kFirstCoatUnit + 1, kFirstCoatUnit + 2};
     glUniform1iv(Uniform("coats"), std::size(kCoatUnits), kCoatUnits);
+    glUniform1i(Uniform("sceneDepth"), kSceneDepthUnit);
     const GLuint block = glGetUniformBlockIndex(program, "View");
     if (block != GL_INVALID_INDEX) glUniformBlockBinding(program, block, kViewBlock);
 }
@@ -173,27 +181,29 @@ GLuint Program::DrawingNothing() {
 }
 
 Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smoothing) {
+    if (smoothing == Smoothing::Apart) {
+        glBindFramebuffer(GL_FRAMEBUFFER, scene);
+        AttachTexture(GL_COLOR_ATTACHMENT0, sceneColor, GL_RGBA8, size, Texture::Filter::Linear);
+        AttachTexture(GL_DEPTH_ATTACHMENT, sceneDepth, GL_DEPTH_COMPONENT24, size, Texture::Filter::Nearest);
+        CheckComplete(size);
+        return;
+    }
+
     const int samples = smoothing == Smoothing::Multisampled ? kSamples : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
 
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, 0);
-    if (smoothing != Smoothing::Multisampled) {
+    if (smoothing == Smoothing::None) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        CheckComplete(size);
+        return;
     }
     CheckComplete(size);
-    if (smoothing == Smoothing::None) return;
 
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
-    if (smoothing == Smoothing::Multisampled) {
-        Attach(GL_COLOR_ATTACHMENT0, sampleColor, GL_RGBA8, size, samples);
-    } else {
-        glBindTexture(GL_TEXTURE_2D, sceneColor);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-        SetSampling(Texture::Filter::Linear, Texture::Wrap::Clamp);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor, 0);
-    }
+    Attach(GL_COLOR_ATTACHMENT0, sampleColor, GL_RGBA8, size, samples);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     CheckComplete(size);
 }
@@ -207,7 +217,6 @@ void Target::Resolve() const {
     if (smoothing == Smoothing::Multisampled) Copy(scene, picture, {}, size);
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glViewport(0, 0, size.x, size.y);
-    if (smoothing == Smoothing::Apart) glBindTexture(GL_TEXTURE_2D, sceneColor);
 }
 
 void Target::Present(glm::ivec2 origin) const {

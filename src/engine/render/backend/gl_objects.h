@@ -33,11 +33,17 @@ using Buffer = Object<glGenBuffers, glDeleteBuffers>;
 using Framebuffer = Object<glGenFramebuffers, glDeleteFramebuffers>;
 using Image = Object<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Object<glGenRenderbuffers, glDeleteRenderbuffers>;
+using Sampler = Object<glGenSamplers, glDeleteSamplers>;
 using VertexArray = Object<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// Where the shaders expect their inputs.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor };
-enum TextureUnit : GLint { kBaseMapUnit, kShadowMapUnit, kFirstCoatUnit };
+enum TextureUnit : GLint {
+    kBaseMapUnit,
+    kShadowMapUnit,
+    kFirstCoatUnit,
+    kSceneDepthUnit = kFirstCoatUnit + 3
+};
 inline constexpr GLuint kViewBlock = 0;
 
 inline glm::vec4 ToVector(Color color) {
@@ -100,7 +106,9 @@ public:
     enum class Smoothing {
         None,
         Multisampled,  ///< Several samples a pixel, averaged into the picture.
-        Apart,         ///< The scene is kept in a texture, from which a pass of its own smooths the picture.
+        /// The scene's colour and depth are kept in textures, from which a pass of its own smooths the
+        /// picture wherever it is drawn. Such a target has no picture of its own.
+        Apart,
     };
 
     Target(glm::ivec2 size, Smoothing smoothing);
@@ -110,14 +118,18 @@ public:
 
     /// Binds the buffers that the scene is drawn into.
     void BindScene() const;
-    /// Binds the picture, which may then be drawn over without a depth test; unless multisampled, it has the
-    /// scene's depth too. Multisampled, the scene's samples are averaged into it first. Smoothed apart, the
-    /// scene's colour is bound to the active texture unit, for that pass to draw into the picture.
+    /// Unless smoothed apart: binds the picture, which may then be drawn over without a depth test; unless
+    /// multisampled, it has the scene's depth too. Multisampled, the scene's samples are averaged into it
+    /// first.
     void Resolve() const;
-    /// Copies the resolved picture to this place in the window.
+    /// Unless smoothed apart: copies the resolved picture to this place in the window.
     void Present(glm::ivec2 origin) const;
-    /// The resolved picture, with premultiplied alpha.
+    /// Unless smoothed apart: the resolved picture, with premultiplied alpha.
     Texture Read() const;
+
+    /// Smoothed apart, the scene's colour and depth, filtered and unfiltered.
+    GLuint SceneColor() const { return sceneColor; }
+    GLuint SceneDepth() const { return sceneDepth; }
 
 private:
     glm::ivec2 size;
@@ -126,6 +138,7 @@ private:
     Framebuffer picture;
     Renderbuffer sampleColor;
     Image sceneColor;
+    Image sceneDepth;
     Renderbuffer depth;
     Renderbuffer color;
 };

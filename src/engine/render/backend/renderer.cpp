@@ -52,6 +52,12 @@ void StraightenAlpha(Texture& picture) {
     }
 }
 
+/// Binds the window, blackened around the place of the picture.
+void ClearWindow(PixelArea place, glm::ivec2 windowSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (place.size != windowSize) glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 Renderer::Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows)
@@ -62,12 +68,12 @@ Renderer::Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing,
     glDisable(GL_DITHER);
 }
 
-void Renderer::Render(glm::ivec2 size) {
+void Renderer::Render(PixelArea place, glm::ivec2 windowSize) {
     assets.DropUnused();
-    if (!target || target->Size() != size)
-        target.emplace(size, antiAliasing ? Smoothing::Apart : Smoothing::None);
+    if (!target || target->Size() != place.size)
+        target.emplace(place.size, antiAliasing ? Smoothing::Apart : Smoothing::None);
 
-    const std::vector<CanvasDrawing> canvases = CollectCanvases(float(size.y) / ScreenSize().y);
+    const std::vector<CanvasDrawing> canvases = CollectCanvases(float(place.size.y) / ScreenSize().y);
     for (const CanvasDrawing& canvas : canvases) {
         for (const CanvasDrawing::Batch& batch : canvas.batches) RenderPortraitIfDue(batch.texture);
     }
@@ -83,29 +89,34 @@ void Renderer::Render(glm::ivec2 size) {
         if (camera->overlay) DrawScene(*camera);
     }
     // Canvases come after the smoothing, which would blur their text; those in the world are still tested
-    // against the depth of the scene. With no scene there is nothing to smooth, and a first frame of the
-    // interface alone need not wait for the smoothing pass to be compiled.
-    if (Use<Stage>().cameras.empty()) {
+    // against the depth of the scene. Smoothed, the picture is drawn straight into the window, or it would
+    // have to be copied there.
+    if (!antiAliasing) {
         target->Resolve();
-        glClear(GL_COLOR_BUFFER_BIT);
-    } else if (antiAliasing) {
-        if (!edgePass) edgePass.emplace(shaders);
-        edgePass->Draw(*target);
-    } else {
-        target->Resolve();
+        DrawCanvases(canvases, mainCamera, {});
+        ClearWindow(place, windowSize);
+        target->Present(place.origin);
+        return;
     }
-    DrawCanvases(canvases, /*overlays=*/false, mainCamera);
-    DrawCanvases(canvases, /*overlays=*/true, mainCamera);
+    ClearWindow(place, windowSize);
+    glViewport(place.origin.x, place.origin.y, place.size.x, place.size.y);
+    // With no scene there is nothing to smooth, and a first frame of the interface alone need not wait for
+    // the smoothing pass to be compiled.
+    if (Use<Stage>().cameras.empty()) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawCanvases(canvases, mainCamera, {});
+        return;
+    }
+    if (!edgePass) edgePass.emplace(shaders);
+    edgePass->Draw(*target);
+    DrawCanvases(canvases, mainCamera, {target->SceneDepth(), place.origin});
 }
 
-void Renderer::Present(PixelArea place, glm::ivec2 windowSize) const {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (place.size != windowSize) glClear(GL_COLOR_BUFFER_BIT);
-    target->Present(place.origin);
-}
-
-Texture Renderer::ReadPicture() const {
-    Texture picture = target->Read();
+Texture Renderer::ReadPicture(PixelArea place) const {
+    Texture picture(place.size.x, place.size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(place.origin.x, place.origin.y, place.size.x, place.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.Pixels().data());
     for (Color32& pixel : picture.Pixels()) pixel.a = 255;
     return picture;
 }
@@ -120,11 +131,14 @@ void Renderer::DrawScene(const Camera& camera) {
     scenePass.Draw(list, *target, camera.overlay ? ScenePass::Background::Keep : ScenePass::Background::Sky);
 }
 
-void Renderer::DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool overlays, const Camera* camera) {
-    for (const CanvasDrawing& canvas : canvases) {
-        if ((canvas.placement == CanvasDrawing::Placement::Overlay) != overlays) continue;
-        if (!canvasPass) canvasPass.emplace(shaders, assets);
-        canvasPass->Draw(canvas, camera);
+void Renderer::DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Camera* camera,
+                            const CanvasPass::SceneDepth& depth) {
+    for (const bool overlays : {false, true}) {
+        for (const CanvasDrawing& canvas : canvases) {
+            if ((canvas.placement == CanvasDrawing::Placement::Overlay) != overlays) continue;
+            if (!canvasPass) canvasPass.emplace(shaders, assets);
+            canvasPass->Draw(canvas, camera, depth);
+        }
     }
 }
 

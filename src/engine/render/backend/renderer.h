@@ -16,15 +16,16 @@ public:
     /// Throws `std::runtime_error` when a shader file of the folder cannot be read.
     Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows);
 
-    /// Draws the logical screen at this size in real pixels.
-    void Render(glm::ivec2 size);
-    /// Copies the last picture to its place in the window, and blackens the rest.
-    void Present(PixelArea place, glm::ivec2 windowSize) const;
-    Texture ReadPicture() const;
+    /// Draws the logical screen into its place in the window, and blackens the rest.
+    void Render(PixelArea place, glm::ivec2 windowSize);
+    /// The picture last drawn into this place of the window, before the window shows it.
+    Texture ReadPicture(PixelArea place) const;
 
 private:
     void DrawScene(const Camera& camera);
-    void DrawCanvases(const std::vector<CanvasDrawing>& canvases, bool overlays, const Camera* camera);
+    /// Those in the world and on a camera's plane first, then the overlays.
+    void DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Camera* camera,
+                      const CanvasPass::SceneDepth& depth);
     void RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture);
 
     gl::ShaderLibrary shaders;

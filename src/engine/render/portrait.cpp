@@ -18,11 +18,11 @@ void Portrait::Add(const SceneObject& root) {
 }
 
 std::shared_ptr<Texture> RenderToTexture(Portrait portrait) {
-    auto texture = std::make_shared<Texture>(portrait.size.x, portrait.size.y);
-    texture->filter = Texture::Filter::Mipmapped;
     std::erase_if(portrait.pieces,
                   [](const Portrait::Piece& piece) { return !piece.mesh || piece.mesh->indices.empty(); });
-    if (!portrait.pieces.empty()) texture->portrait = std::make_shared<Portrait>(std::move(portrait));
+    const glm::ivec2 size = portrait.size;
+    auto texture = std::make_shared<Texture>(size, std::make_shared<const Portrait>(std::move(portrait)));
+    texture->filter = Texture::Filter::Mipmapped;
     return texture;
 }
 

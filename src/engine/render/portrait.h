@@ -34,7 +34,7 @@ struct Portrait {
 };
 
 /// A texture that shows the portrait. It is rendered when it is first drawn, so it costs next to nothing
-/// until then, or without a window. Its pixels in memory stay clear.
+/// until then, or without a window. It holds no pixels in memory: the renderer keeps the only copy.
 std::shared_ptr<Texture> RenderToTexture(Portrait portrait);
 
 }  // namespace engine

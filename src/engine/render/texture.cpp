@@ -18,24 +18,72 @@ int Wrapped(int coordinate, int length, Texture::Wrap wrap) {
 
 }  // namespace
 
-Texture::Texture(int width, int height, Color fill) : size(width, height) {
+Texture::Texture(int width, int height, Color fill, Format format) : size(width, height), format(format) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive width and height");
-    pixels.assign(std::size_t(width) * height, Color32::From(fill));
+    const auto count = std::size_t(width) * height;
+    if (format == Format::Coverage) {
+        coverage.assign(count, Color32::From(fill).a);
+    } else {
+        pixels.assign(count, Color32::From(fill));
+    }
     Upload();
 }
 
+Texture::Texture(glm::ivec2 size, std::shared_ptr<const Portrait> portrait)
+    : size(size), portrait(std::move(portrait)) {
+    if (size.x <= 0 || size.y <= 0)
+        throw std::invalid_argument("A texture needs a positive width and height");
+    if (!this->portrait) throw std::invalid_argument("A texture without pixels needs a portrait");
+    Upload();
+}
+
+void Texture::CheckFormat(Format wanted) const {
+    if (portrait) throw std::logic_error("A portrait's texture holds no pixels");
+    if (format != wanted) throw std::logic_error("The texture holds its pixels in another format");
+}
+
+std::span<Color32> Texture::Pixels() {
+    CheckFormat(Format::Color);
+    return pixels;
+}
+
+std::span<const Color32> Texture::Pixels() const {
+    CheckFormat(Format::Color);
+    return pixels;
+}
+
+std::span<std::uint8_t> Texture::Coverage() {
+    CheckFormat(Format::Coverage);
+    return coverage;
+}
+
+std::span<const std::uint8_t> Texture::Coverage() const {
+    CheckFormat(Format::Coverage);
+    return coverage;
+}
+
 void Texture::SetPixels(std::span<const Color32> newPixels) {
-    if (newPixels.size() != pixels.size()) throw std::invalid_argument("The pixels do not fit the texture");
-    std::ranges::copy(newPixels, pixels.begin());
+    const std::span<Color32> own = Pixels();
+    if (newPixels.size() != own.size()) throw std::invalid_argument("The pixels do not fit the texture");
+    std::ranges::copy(newPixels, own.begin());
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    return pixels[std::size_t(Wrapped(y, size.y, wrap)) * size.x + Wrapped(x, size.x, wrap)].ToColor();
+    CheckFormat(format);
+    const std::size_t at = std::size_t(Wrapped(y, size.y, wrap)) * size.x + Wrapped(x, size.x, wrap);
+    if (format == Format::Coverage) return Color32{255, 255, 255, coverage[at]}.ToColor();
+    return pixels[at].ToColor();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
+    CheckFormat(format);
     if (x < 0 || y < 0 || x >= size.x || y >= size.y) return;
-    pixels[std::size_t(y) * size.x + x] = Color32::From(color);
+    const std::size_t at = std::size_t(y) * size.x + x;
+    if (format == Format::Coverage) {
+        coverage[at] = Color32::From(color).a;
+    } else {
+        pixels[at] = Color32::From(color);
+    }
 }
 
 Color Texture::Sample(glm::vec2 uv) const {

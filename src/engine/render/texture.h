@@ -25,8 +25,16 @@ struct PixelArea {
 
 /// A picture in ordinary memory, usable without a window. Rows run from the bottom up, and alpha is straight.
 /// Call `Upload` after editing a texture that has already been drawn.
+///
+/// The renderer keeps a copy of every texture that it draws, in the same format. A texture that shows a
+/// portrait is the exception in memory: it holds no pixels at all, as the renderer draws them.
 class Texture {
 public:
+    /// How each pixel is kept, here and in the renderer.
+    enum class Format {
+        Color,     ///< Four bytes: red, green, blue and alpha.
+        Coverage,  ///< One byte: white of that opacity, as for glyphs; a quarter of the memory.
+    };
     enum class Filter {
         Nearest,
         Linear,
@@ -36,24 +44,34 @@ public:
 
     Filter filter = Filter::Linear;
     Wrap wrap = Wrap::Clamp;
-    /// When set, this is drawn in place of the pixels; see `RenderToTexture`.
-    std::shared_ptr<const Portrait> portrait;
 
-    /// Throws `std::invalid_argument` unless both sides are positive.
-    Texture(int width, int height, Color fill = colors::kClear);
+    /// Throws `std::invalid_argument` unless both sides are positive. A coverage texture keeps only the
+    /// fill's alpha.
+    Texture(int width, int height, Color fill = colors::kClear, Format format = Format::Color);
+    /// Shows the portrait, rendered when it is first drawn; see `RenderToTexture`. It holds no pixels, so
+    /// reading or writing them throws `std::logic_error`. Throws `std::invalid_argument` for a null portrait.
+    Texture(glm::ivec2 size, std::shared_ptr<const Portrait> portrait);
 
     int Width() const { return size.x; }
     int Height() const { return size.y; }
     glm::ivec2 Size() const { return size; }
+    Format GetFormat() const { return format; }
+    /// Null unless the texture shows a portrait.
+    const std::shared_ptr<const Portrait>& GetPortrait() const { return portrait; }
 
-    std::span<Color32> Pixels() { return pixels; }
-    std::span<const Color32> Pixels() const { return pixels; }
+    /// The pixels of a colour texture. Throws `std::logic_error` for any other.
+    std::span<Color32> Pixels();
+    std::span<const Color32> Pixels() const;
+    /// The opacities of a coverage texture. Throws `std::logic_error` for any other.
+    std::span<std::uint8_t> Coverage();
+    std::span<const std::uint8_t> Coverage() const;
     /// Throws `std::invalid_argument` unless there is one for every pixel.
     void SetPixels(std::span<const Color32> newPixels);
 
+    /// These work in either format, and throw `std::logic_error` for a portrait's texture.
     /// A place outside the picture is clamped or wrapped into it.
     Color GetPixel(int x, int y) const;
-    /// A place outside the picture is ignored.
+    /// A place outside the picture is ignored. A coverage texture keeps only the alpha.
     void SetPixel(int x, int y, Color color);
     /// Blends the four pixels around a texture coordinate.
     Color Sample(glm::vec2 uv) const;
@@ -66,12 +84,13 @@ public:
     /// An area that holds everything uploaded after that revision.
     PixelArea ChangedSince(Revision revision) const;
 
+    /// These encode a colour texture, and throw `std::logic_error` for any other.
     std::vector<std::uint8_t> EncodePng() const;
     /// Alpha is dropped. `quality` runs from 1 to 100.
     std::vector<std::uint8_t> EncodeJpeg(int quality = 75) const;
     /// Writes a PNG file, making its folder if need be. Throws `std::runtime_error` when it cannot.
     void SavePng(const std::filesystem::path& file) const;
-    /// Reads PNG or JPEG; empty for anything else.
+    /// Reads PNG or JPEG into a colour texture; empty for anything else.
     static std::optional<Texture> Decode(std::span<const std::uint8_t> bytes);
 
 private:
@@ -80,9 +99,14 @@ private:
         PixelArea area;
     };
 
+    void CheckFormat(Format wanted) const;
+
     glm::ivec2 size;
-    std::vector<Color32> pixels;
-    std::deque<Change> uploads;  ///< The latest few, oldest first.
+    Format format = Format::Color;
+    std::shared_ptr<const Portrait> portrait;
+    std::vector<Color32> pixels;         ///< Empty unless this is a colour texture.
+    std::vector<std::uint8_t> coverage;  ///< Empty unless this is a coverage texture.
+    std::deque<Change> uploads;          ///< The latest few, oldest first.
 };
 
 }  // namespace engine

@@ -40,13 +40,14 @@ bool IsPngOrJpeg(std::span<const std::uint8_t> bytes) {
 
 Bytes Texture::EncodePng() const {
     Bytes bytes;
-    stbi_write_png_to_func(AppendBytes, &bytes, size.x, size.y, kChannels, Flipped(pixels, size.x).data(), 0);
+    stbi_write_png_to_func(AppendBytes, &bytes, size.x, size.y, kChannels, Flipped(Pixels(), size.x).data(),
+                           0);
     return bytes;
 }
 
 Bytes Texture::EncodeJpeg(int quality) const {
     Bytes bytes;
-    stbi_write_jpg_to_func(AppendBytes, &bytes, size.x, size.y, kChannels, Flipped(pixels, size.x).data(),
+    stbi_write_jpg_to_func(AppendBytes, &bytes, size.x, size.y, kChannels, Flipped(Pixels(), size.x).data(),
                            quality);
     return bytes;
 }

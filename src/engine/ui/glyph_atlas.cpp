@@ -37,10 +37,11 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
     const glm::ivec2 size = bitmap.size + 2 * kMargin;
     const glm::ivec2 corner = Reserve(size);
 
-    const std::span<Color32> pixels = page->Pixels();
+    const std::span<std::uint8_t> coverage = page->Coverage();
     for (int y = 0; y < bitmap.size.y; ++y) {
-        const int row = (corner.y + kMargin + y) * kPageSide + corner.x + kMargin;
-        for (int x = 0; x < bitmap.size.x; ++x) pixels[row + x].a = bitmap.coverage[y * bitmap.size.x + x];
+        const auto from = bitmap.coverage.begin() + std::ptrdiff_t(y) * bitmap.size.x;
+        std::copy(from, from + bitmap.size.x,
+                  coverage.begin() + std::ptrdiff_t(corner.y + kMargin + y) * kPageSide + corner.x + kMargin);
     }
     page->Upload({corner, size});
 
@@ -63,7 +64,7 @@ void GlyphAtlas::StartPage() {
         glyphs.clear();
         pageCount = 1;
     }
-    page = std::make_shared<Texture>(kPageSide, kPageSide, colors::kWhite.WithAlpha(0.0f));
+    page = std::make_shared<Texture>(kPageSide, kPageSide, colors::kClear, Texture::Format::Coverage);
     cursor = {};
     rowHeight = 0;
 }

@@ -10,7 +10,7 @@ namespace engine {
 
 class Texture;
 
-/// The glyphs drawn so far, packed into a few white textures. When those are full it starts afresh.
+/// The glyphs drawn so far, packed into a few coverage textures. When those are full it starts afresh.
 class GlyphAtlas {
 public:
     struct Glyph {

@@ -73,6 +73,33 @@ TEST(CanvasDrawing, KeepsItsLogicalPlaceInAWindowOfAnotherShapeAndNeedsNoCamera)
     EXPECT_TRUE(LooksLike(picture.GetPixel(53, 96), kBlack));
 }
 
+TEST(CanvasDrawing, DrawsACoverageTextureAsWhiteOfItsOpacityAndTakesLaterEdits) {
+    test::DrawnEngine game;
+    // Rows of three bytes, which are not aligned to four.
+    const auto mask = std::make_shared<Texture>(3, 2, kClear, Texture::Format::Coverage);
+    mask->filter = Texture::Filter::Nearest;
+    std::ranges::copy(std::array<std::uint8_t, 6>{255, 128, 0, 0, 255, 255}, mask->Coverage().begin());
+    Rectangles source;
+    source.Add({{0, 0}, {1080, 1920}}, kBlue);
+    source.Add({{0, 0}, {1080, 1920}}, kRed, mask);
+    const auto seen = [&](int column, int row) {
+        return game.ColorAt({180 + column * 360, 480 + row * 960});
+    };
+
+    EXPECT_TRUE(LooksLike(seen(0, 0), kRed));
+    EXPECT_TRUE(LooksLike(seen(1, 0), Lerp(kBlue, kRed, 0.5f)));
+    EXPECT_TRUE(LooksLike(seen(2, 0), kBlue));
+    EXPECT_TRUE(LooksLike(seen(0, 1), kBlue));
+    EXPECT_TRUE(LooksLike(seen(2, 1), kRed));
+
+    mask->SetPixel(2, 0, kBlack);
+    mask->SetPixel(0, 1, kBlack.WithAlpha(0.5f));
+    mask->Upload({{0, 0}, {3, 2}});
+    EXPECT_TRUE(LooksLike(seen(2, 0), kRed));
+    EXPECT_TRUE(LooksLike(seen(0, 1), Lerp(kBlue, kRed, 0.5f)));
+    EXPECT_TRUE(LooksLike(seen(1, 1), kRed));
+}
+
 TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
     test::DrawnEngine game;
     const ObjectTemplate ball("Ball", [](SceneObject& root) {

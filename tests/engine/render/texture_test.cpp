@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/portrait.h"
 #include "support/drawn_engine.h"
 
 namespace engine {
@@ -35,6 +36,34 @@ TEST(Texture, ClampsOrWrapsWhatIsReadOutsideItAndIgnoresWhatIsWrittenThere) {
     texture.wrap = Texture::Wrap::Repeat;
     EXPECT_EQ(texture.GetPixel(-1, 5), kWhite);
     EXPECT_TRUE(LooksLike(texture.Sample({1, 0.5f}), kGrey));
+}
+
+TEST(Texture, OfCoverageKeepsOneByteAPixelThatReadsAsWhiteOfThatOpacity) {
+    Texture texture(3, 2, kRed.WithAlpha(0.5f), Texture::Format::Coverage);
+    EXPECT_EQ(texture.GetFormat(), Texture::Format::Coverage);
+    EXPECT_EQ(texture.Coverage().size(), 6u);
+    EXPECT_EQ(texture.Coverage()[5], 128);
+    EXPECT_TRUE(LooksLike(texture.GetPixel(2, 1), kWhite));
+    EXPECT_NEAR(texture.GetPixel(2, 1).a, 0.5f, 0.01f);
+
+    texture.SetPixel(1, 1, kBlack.WithAlpha(0.25f));
+    EXPECT_EQ(texture.Coverage()[4], 64);
+    EXPECT_EQ(texture.GetPixel(1, 1), Color32(255, 255, 255, 64).ToColor());
+    EXPECT_NEAR(texture.Sample({0.5f, 0.75f}).a, 0.25f, 0.01f);
+
+    EXPECT_THROW(texture.Pixels(), std::logic_error);
+    EXPECT_THROW(texture.EncodePng(), std::logic_error);
+    EXPECT_THROW(Texture(2, 2).Coverage(), std::logic_error);
+}
+
+TEST(Texture, OfAPortraitHoldsNoPixels) {
+    const std::shared_ptr<Texture> texture = RenderToTexture({.size = {320, 240}});
+    EXPECT_EQ(texture->Size(), glm::ivec2(320, 240));
+    EXPECT_TRUE(texture->GetPortrait());
+    EXPECT_THROW(texture->Pixels(), std::logic_error);
+    EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
+    EXPECT_THROW(texture->SetPixel(0, 0, kRed), std::logic_error);
+    EXPECT_THROW(Texture({4, 4}, nullptr), std::invalid_argument);
 }
 
 TEST(Texture, KnowsWhatARendererHasMissed) {

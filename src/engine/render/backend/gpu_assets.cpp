@@ -27,12 +27,37 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     return vertices;
 }
 
+bool IsCoverage(const Texture& texture) {
+    return texture.GetFormat() == Texture::Format::Coverage;
+}
+
+void Allocate(const Texture& texture) {
+    if (IsCoverage(texture)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     nullptr);
+        // Sampled as white of that opacity, like a colour texture of the same look.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, nullptr);
+    }
+}
+
 void UploadArea(const Texture& texture, PixelArea area) {
-    if (area.size.x == 0 || area.size.y == 0) return;
+    if (area.size.x == 0 || area.size.y == 0 || texture.GetPortrait()) return;
+    const std::size_t first = std::size_t(area.origin.y) * texture.Width() + area.origin.x;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RGBA,
-                    GL_UNSIGNED_BYTE,
-                    &texture.Pixels()[std::size_t(area.origin.y) * texture.Width() + area.origin.x]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (IsCoverage(texture)) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RED,
+                        GL_UNSIGNED_BYTE, &texture.Coverage()[first]);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.origin.x, area.origin.y, area.size.x, area.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, &texture.Pixels()[first]);
+    }
 }
 
 }  // namespace
@@ -74,7 +99,7 @@ void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {
 }
 
 bool GpuAssets::AwaitsPortrait(const std::shared_ptr<const Texture>& texture) {
-    return texture && texture->portrait && textures[texture].revision != texture->GetRevision();
+    return texture && texture->GetPortrait() && textures[texture].revision != texture->GetRevision();
 }
 
 void GpuAssets::SetPortraitPixels(const std::shared_ptr<const Texture>& texture, const Texture& rendered) {
@@ -84,16 +109,14 @@ void GpuAssets::SetPortraitPixels(const std::shared_ptr<const Texture>& texture,
 }
 
 void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy) {
-    if (copy.size != pixels.Size()) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, nullptr);
-    }
+    if (copy.size != pixels.Size() || copy.format != pixels.GetFormat()) Allocate(pixels);
     UploadArea(pixels, pixels.ChangedSince(copy.revision));
     gl::SetSampling(texture.filter, texture.wrap);
     if (texture.filter == Texture::Filter::Mipmapped) gl::UploadMipmaps(pixels.Size(), pixels.Pixels());
 
     copy.revision = texture.GetRevision();
     copy.size = pixels.Size();
+    copy.format = pixels.GetFormat();
     copy.filter = texture.filter;
     copy.wrap = texture.wrap;
 }

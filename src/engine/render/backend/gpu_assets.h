@@ -37,6 +37,7 @@ private:
         gl::Image image;
         Revision revision = 0;
         glm::ivec2 size;
+        Texture::Format format = Texture::Format::Color;
         Texture::Filter filter = Texture::Filter::Linear;
         Texture::Wrap wrap = Texture::Wrap::Clamp;
     };

@@ -145,7 +145,7 @@ void Renderer::DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Ca
 void Renderer::RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture) {
     if (!assets.AwaitsPortrait(texture)) return;
 
-    const View whole = ViewOf(*texture->portrait);
+    const View whole = ViewOf(*texture->GetPortrait());
     const glm::ivec2 size = texture->Size();
     const gl::Target easel(glm::min(size, glm::ivec2(kEaselSide)), Smoothing::Multisampled);
     Texture rendered(size.x, size.y);
@@ -154,7 +154,7 @@ void Renderer::RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture
             View piece = whole;
             piece.toClip = PieceToClip(size, origin, easel.Size()) * whole.toClip;
             DrawList list(piece);
-            for (const Portrait::Piece& part : texture->portrait->pieces) {
+            for (const Portrait::Piece& part : texture->GetPortrait()->pieces) {
                 const Material* material = part.material ? part.material.get() : Material::Plain().get();
                 list.Add({part.mesh, material, part.matrix, part.section});
             }

@@ -12,6 +12,9 @@ namespace engine::physics {
 namespace {
 
 constexpr int kIterations = 20;
+/// Of contact manifolds, and of the pairs that make them. The busiest race holds some 400 at once, and 220
+/// falling ragdolls 660; past the pool, Bullet takes them from the heap. Its own 4,096 took 4.4 MB.
+constexpr int kPooled = 1024;
 /// Slower impacts do not bounce, or nothing would come to rest.
 constexpr float kLeastBounceSpeed = 1.0f;
 /// The broad phase stretches a moving object's bounds this share of its size ahead, so that a falling or
@@ -147,6 +150,13 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     m_islandManager->buildAndProcessIslands(getDispatcher(), this, batches.get());
     batches->SolveBatch();
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
+}
+
+btDefaultCollisionConstructionInfo Solver::PoolSizes() {
+    btDefaultCollisionConstructionInfo sizes;
+    sizes.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+    sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+    return sizes;
 }
 
 Solver::Solver() {

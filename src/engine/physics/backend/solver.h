@@ -63,6 +63,7 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     };
 
+    static btDefaultCollisionConstructionInfo PoolSizes();
     LayerMask PartnersOf(LayerMask layers) const;
     void WakeAround(const btCollisionObject& object);
 
@@ -70,7 +71,7 @@ private:
     std::chrono::nanoseconds timeSpent{};
 
     PairFilter filter;
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadPhase;
     btSequentialImpulseConstraintSolver constraintSolver;

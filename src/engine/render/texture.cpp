@@ -37,28 +37,58 @@ Texture::Texture(glm::ivec2 size, std::shared_ptr<const Portrait> portrait)
     Upload();
 }
 
-void Texture::CheckFormat(Format wanted) const {
+Texture::Texture(const Texture& other)
+    : filter(other.filter),
+      wrap(other.wrap),
+      size(other.size),
+      format(other.format),
+      portrait(other.portrait),
+      pixels(other.pixels),
+      coverage(other.coverage),
+      uploads(other.uploads) {
+    if (other.given) throw std::logic_error("A fixed texture's pixels have gone to the renderer");
+}
+
+Texture& Texture::operator=(const Texture& other) {
+    if (this != &other) *this = Texture(other);
+    return *this;
+}
+
+void Texture::CheckReading(Format wanted) const {
     if (portrait) throw std::logic_error("A portrait's texture holds no pixels");
+    if (given) throw std::logic_error("A fixed texture's pixels have gone to the renderer");
     if (format != wanted) throw std::logic_error("The texture holds its pixels in another format");
 }
 
+void Texture::CheckChanging(Format wanted) const {
+    CheckReading(wanted);
+    if (fixed) throw std::logic_error("A fixed texture cannot be changed");
+}
+
+void Texture::LetFixedPixelsGo() const {
+    if (!fixed || portrait) return;
+    given = true;
+    pixels = {};
+    coverage = {};
+}
+
 std::span<Color32> Texture::Pixels() {
-    CheckFormat(Format::Color);
+    CheckChanging(Format::Color);
     return pixels;
 }
 
 std::span<const Color32> Texture::Pixels() const {
-    CheckFormat(Format::Color);
+    CheckReading(Format::Color);
     return pixels;
 }
 
 std::span<std::uint8_t> Texture::Coverage() {
-    CheckFormat(Format::Coverage);
+    CheckChanging(Format::Coverage);
     return coverage;
 }
 
 std::span<const std::uint8_t> Texture::Coverage() const {
-    CheckFormat(Format::Coverage);
+    CheckReading(Format::Coverage);
     return coverage;
 }
 
@@ -69,14 +99,14 @@ void Texture::SetPixels(std::span<const Color32> newPixels) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
-    CheckFormat(format);
+    CheckReading(format);
     const std::size_t at = std::size_t(Wrapped(y, size.y, wrap)) * size.x + Wrapped(x, size.x, wrap);
     if (format == Format::Coverage) return Color32{255, 255, 255, coverage[at]}.ToColor();
     return pixels[at].ToColor();
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
-    CheckFormat(format);
+    CheckChanging(format);
     if (x < 0 || y < 0 || x >= size.x || y >= size.y) return;
     const std::size_t at = std::size_t(y) * size.x + x;
     if (format == Format::Coverage) {
@@ -100,6 +130,7 @@ void Texture::Upload() {
 }
 
 void Texture::Upload(PixelArea area) {
+    if (fixed) throw std::logic_error("A fixed texture cannot be changed");
     const glm::ivec2 low = glm::clamp(area.origin, glm::ivec2(0), size);
     const glm::ivec2 high = glm::clamp(area.origin + area.size, low, size);
     if (uploads.size() == kRememberedUploads) uploads.pop_front();

@@ -26,8 +26,9 @@ struct PixelArea {
 /// A picture in ordinary memory, usable without a window. Rows run from the bottom up, and alpha is straight.
 /// Call `Upload` after editing a texture that has already been drawn.
 ///
-/// The renderer keeps a copy of every texture that it draws, in the same format. A texture that shows a
-/// portrait is the exception in memory: it holds no pixels at all, as the renderer draws them.
+/// The renderer keeps a copy of every texture that it draws, in the same format, and an ordinary texture
+/// keeps its pixels here as well, to be read and changed. Two kinds keep fewer: a fixed one (see `Fix`) lets
+/// them go once the renderer has its copy, and one that shows a portrait never holds any.
 class Texture {
 public:
     /// How each pixel is kept, here and in the renderer.
@@ -51,6 +52,13 @@ public:
     /// Shows the portrait, rendered when it is first drawn; see `RenderToTexture`. It holds no pixels, so
     /// reading or writing them throws `std::logic_error`. Throws `std::invalid_argument` for a null portrait.
     Texture(glm::ivec2 size, std::shared_ptr<const Portrait> portrait);
+    /// The copy is an ordinary texture, even of a fixed one. Throws `std::logic_error` when the pixels have
+    /// gone to the renderer.
+    Texture(const Texture& other);
+    Texture& operator=(const Texture& other);
+    Texture(Texture&&) noexcept = default;
+    Texture& operator=(Texture&&) noexcept = default;
+    ~Texture() = default;
 
     int Width() const { return size.x; }
     int Height() const { return size.y; }
@@ -59,7 +67,16 @@ public:
     /// Null unless the texture shows a portrait.
     const std::shared_ptr<const Portrait>& GetPortrait() const { return portrait; }
 
-    /// The pixels of a colour texture. Throws `std::logic_error` for any other.
+    /// Promises that the pixels will not change again, so that they can go once the renderer has its copy.
+    /// From then on, changing them throws `std::logic_error`, and so does reading them after the texture
+    /// has been drawn. Without a window they stay.
+    void Fix() { fixed = true; }
+    bool IsFixed() const { return fixed; }
+    /// False for a portrait's texture, and for a fixed one that has been drawn.
+    bool HoldsPixels() const { return !portrait && !given; }
+
+    /// The pixels of a colour texture. Each of the following throws `std::logic_error` where the texture
+    /// holds no pixels, and those that change them where it is fixed.
     std::span<Color32> Pixels();
     std::span<const Color32> Pixels() const;
     /// The opacities of a coverage texture. Throws `std::logic_error` for any other.
@@ -68,7 +85,7 @@ public:
     /// Throws `std::invalid_argument` unless there is one for every pixel.
     void SetPixels(std::span<const Color32> newPixels);
 
-    /// These work in either format, and throw `std::logic_error` for a portrait's texture.
+    /// These work in either format.
     /// A place outside the picture is clamped or wrapped into it.
     Color GetPixel(int x, int y) const;
     /// A place outside the picture is ignored. A coverage texture keeps only the alpha.
@@ -76,7 +93,8 @@ public:
     /// Blends the four pixels around a texture coordinate.
     Color Sample(glm::vec2 uv) const;
 
-    /// Has the pixels, or those of one area, sent to the renderer before the texture is next drawn.
+    /// Has the pixels, or those of one area, sent to the renderer before the texture is next drawn. Throws
+    /// `std::logic_error` for a fixed texture, which is sent once.
     void Upload();
     void Upload(PixelArea area);
 
@@ -94,19 +112,27 @@ public:
     static std::optional<Texture> Decode(std::span<const std::uint8_t> bytes);
 
 private:
+    friend class GpuAssets;
+
     struct Change {
         Revision revision;
         PixelArea area;
     };
 
-    void CheckFormat(Format wanted) const;
+    void CheckReading(Format wanted) const;
+    void CheckChanging(Format wanted) const;
+    /// Called by the renderer once its copy is complete.
+    void LetFixedPixelsGo() const;
 
     glm::ivec2 size;
     Format format = Format::Color;
     std::shared_ptr<const Portrait> portrait;
-    std::vector<Color32> pixels;         ///< Empty unless this is a colour texture.
-    std::vector<std::uint8_t> coverage;  ///< Empty unless this is a coverage texture.
-    std::deque<Change> uploads;          ///< The latest few, oldest first.
+    bool fixed = false;
+    // Mutable so that the renderer, which sees textures as constant, can let a fixed texture's pixels go.
+    mutable bool given = false;
+    mutable std::vector<Color32> pixels;         ///< Empty unless this is a colour texture.
+    mutable std::vector<std::uint8_t> coverage;  ///< Empty unless this is a coverage texture.
+    std::deque<Change> uploads;                  ///< The latest few, oldest first.
 };
 
 }  // namespace engine

@@ -28,7 +28,8 @@ public:
 
     /// The whole texture, a pixel to a unit.
     explicit Sprite(std::shared_ptr<Texture> texture);
-    /// `paint` is called when the sprite is first drawn, and so never without a window.
+    /// `paint` is called when the sprite is first drawn, and so never without a window. It makes a new
+    /// texture, which the sprite fixes (see `Texture::Fix`): its pixels go once the renderer has its copy.
     Sprite(glm::vec2 size, Painter paint) : size(size), paint(std::move(paint)) {}
     Sprite(glm::vec2 size, Border border, Painter paint)
         : size(size), border(border), paint(std::move(paint)) {}

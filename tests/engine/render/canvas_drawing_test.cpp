@@ -100,6 +100,29 @@ TEST(CanvasDrawing, DrawsACoverageTextureAsWhiteOfItsOpacityAndTakesLaterEdits) 
     EXPECT_TRUE(LooksLike(seen(1, 1), kRed));
 }
 
+TEST(CanvasDrawing, AFixedTextureLetsItsPixelsGoOnceDrawnAndStillShows) {
+    test::DrawnEngine game;
+    const auto fixed = std::make_shared<Texture>(2, 1, kRed);
+    fixed->SetPixel(1, 0, kGreen);
+    fixed->Fix();
+    const auto ordinary = std::make_shared<Texture>(*fixed);
+    Rectangles source;
+    source.Add({{0, 0}, {1080, 960}}, kWhite, fixed);
+    source.Add({{0, 960}, {1080, 1920}}, kWhite, ordinary);
+
+    EXPECT_TRUE(LooksLike(game.ColorAt({270, 480}), kRed));
+    EXPECT_TRUE(LooksLike(game.ColorAt({810, 1440}), kGreen));
+    EXPECT_FALSE(fixed->HoldsPixels());
+    EXPECT_THROW(fixed->GetPixel(0, 0), std::logic_error);
+    EXPECT_THROW(Texture{*fixed}, std::logic_error);
+    EXPECT_EQ(ordinary->GetPixel(1, 0), kGreen);
+
+    // The renderer's copy serves however it is sampled.
+    fixed->filter = Texture::Filter::Mipmapped;
+    EXPECT_TRUE(LooksLike(game.ColorAt({270, 480}), kRed));
+    EXPECT_TRUE(LooksLike(game.ColorAt({810, 480}), kGreen));
+}
+
 TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
     test::DrawnEngine game;
     const ObjectTemplate ball("Ball", [](SceneObject& root) {

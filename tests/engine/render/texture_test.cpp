@@ -1,8 +1,11 @@
 #include "engine/render/texture.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/portrait.h"
+#include "engine/ui/sprite.h"
 #include "support/drawn_engine.h"
 
 namespace engine {
@@ -64,6 +67,28 @@ TEST(Texture, OfAPortraitHoldsNoPixels) {
     EXPECT_THROW(texture->GetPixel(0, 0), std::logic_error);
     EXPECT_THROW(texture->SetPixel(0, 0, kRed), std::logic_error);
     EXPECT_THROW(Texture({4, 4}, nullptr), std::invalid_argument);
+}
+
+TEST(Texture, FixedIsReadButNotChangedAsAPaintedSpritesPictureIs) {
+    Texture texture(2, 2, kRed);
+    texture.Fix();
+    EXPECT_TRUE(texture.HoldsPixels());
+    EXPECT_EQ(std::as_const(texture).Pixels()[3], Color32::From(kRed));
+    EXPECT_EQ(texture.GetPixel(1, 1), kRed);
+    EXPECT_FALSE(texture.EncodePng().empty());
+    EXPECT_THROW(texture.SetPixel(0, 0, kBlue), std::logic_error);
+    EXPECT_THROW(texture.Pixels(), std::logic_error);
+    EXPECT_THROW(texture.Upload(), std::logic_error);
+
+    Texture copy = texture;
+    EXPECT_FALSE(copy.IsFixed());
+    copy.SetPixel(0, 0, kBlue);
+    copy.Upload();
+    EXPECT_EQ(copy.GetPixel(0, 0), kBlue);
+
+    const Sprite painted({1, 1}, [] { return std::make_shared<Texture>(1, 1); });
+    EXPECT_TRUE(painted.GetTexture()->IsFixed());
+    EXPECT_FALSE(Sprite(std::make_shared<Texture>(1, 1)).GetTexture()->IsFixed());
 }
 
 TEST(Texture, KnowsWhatARendererHasMissed) {

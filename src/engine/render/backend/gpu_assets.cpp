@@ -48,6 +48,11 @@ void Allocate(const Texture& texture) {
 
 void UploadArea(const Texture& texture, PixelArea area) {
     if (area.size.x == 0 || area.size.y == 0 || texture.GetPortrait()) return;
+    if (!texture.HoldsPixels()) {
+        log::Error("A fixed texture of {} x {} was drawn afresh after its pixels had gone", texture.Width(),
+                   texture.Height());
+        return;
+    }
     const std::size_t first = std::size_t(area.origin.y) * texture.Width() + area.origin.x;
     glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -112,7 +117,15 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
     if (copy.size != pixels.Size() || copy.format != pixels.GetFormat()) Allocate(pixels);
     UploadArea(pixels, pixels.ChangedSince(copy.revision));
     gl::SetSampling(texture.filter, texture.wrap);
-    if (texture.filter == Texture::Filter::Mipmapped) gl::UploadMipmaps(pixels.Size(), pixels.Pixels());
+    if (texture.filter == Texture::Filter::Mipmapped) {
+        if (pixels.HoldsPixels() && !IsCoverage(pixels)) {
+            gl::UploadMipmaps(pixels.Size(), pixels.Pixels());
+        } else {
+            // From the driver's copy, for want of one here.
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
+    }
+    pixels.LetFixedPixelsGo();
 
     copy.revision = texture.GetRevision();
     copy.size = pixels.Size();

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <string>
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include "engine/core/application.h"
 #include "engine/navigation/nav_surface.h"
@@ -88,5 +90,72 @@ void GameLevelLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(GameLevelLoad)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// From Next to the first drawn frame of the build screen, between two levels of different landscapes.
+void GameLevelNext(benchmark::State& state) {
+    test::DrawnEngine game(BusiestGame(), {.size = {540, 960}});
+    OpenGarage(game);
+    int completed = LevelLoader::LevelData();
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        // By turns into the level after this one, and back to this one from the level before it.
+        completed += completed == kLevel - 1 ? 1 : -1;
+        LevelLoader::SetLevelData(completed);
+        state.ResumeTiming();
+        LevelLoader::NextLevel();
+        game.Step();
+    }
+}
+BENCHMARK(GameLevelNext)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// The processor time of the calling thread, which does all of the drawing when `LP_NUM_THREADS` is 0.
+Milliseconds ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+/// The longest frame while each shop tab is opened in turn: on a fresh build screen, again on the same one,
+/// after a Retry and after a Next. In wall time, and in the thread's processor time.
+void GameShopTabs(benchmark::State& state) {
+    test::DrawnEngine game(BusiestGame(), {.size = {540, 960}});
+    OpenGarage(game);
+    struct Longest {
+        double wall = 0;
+        double thread = 0;
+    };
+    const auto timed = [](Longest& longest, const auto& frames) {
+        const auto start = std::chrono::steady_clock::now();
+        const Milliseconds startOfThread = ThreadTime();
+        frames();
+        longest.wall = std::max(longest.wall, Milliseconds(std::chrono::steady_clock::now() - start).count());
+        longest.thread = std::max(longest.thread, (ThreadTime() - startOfThread).count());
+    };
+    const auto openTabs = [&](const std::string& name) {
+        Longest longest;
+        for (const char* tab : {"Block tab", "Weapon tab", "Cockpit tab", "Wheel tab"}) {
+            const engine::Ref<engine::SceneObject> button = engine::FindObject(tab);
+            if (!button) throw std::runtime_error(std::string("no ") + tab);
+            const glm::vec2 centre = test::CentreOf(*button);
+            timed(longest, [&] { game.Press(centre); });
+            timed(longest, [&] { game.Release(); });
+            for (int frame = 0; frame < 3; ++frame) timed(longest, [&] { game.Step(); });
+        }
+        state.counters[name + "_ms"] = longest.wall;
+        state.counters[name + "_thread_ms"] = longest.thread;
+    };
+    for ([[maybe_unused]] auto iteration : state) {
+        openTabs("fresh");
+        openTabs("again");
+        LevelLoader::RestartLevel();
+        OpenGarage(game);
+        openTabs("retry");
+        LevelLoader::IncreaseLevelNumber();
+        LevelLoader::NextLevel();
+        OpenGarage(game);
+        openTabs("next");
+    }
+}
+BENCHMARK(GameShopTabs)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

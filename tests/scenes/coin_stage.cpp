@@ -65,7 +65,8 @@ void AddBackdrop() {
     daylight.Add<engine::Atmosphere>().horizon = setting.zenith;
 
     SceneObject& land = engine::CreateObject("Backdrop", {0, kGroundLevel, 0});
-    const content::MeadowScenery& meadow = content::MeadowModels();
+    const auto models = content::MeadowModels();
+    const content::MeadowScenery& meadow = *models;
     AddModel(land, meadow.hills.front().mesh, {-1.5f, 0, 20}, 0.11f);
     AddModel(land, meadow.hills.back().mesh, {2.5f, 0, 14}, 0.08f);
     AddModel(land, meadow.trees.front().mesh, {-2.2f, 0.2f, 6}, 0.3f);

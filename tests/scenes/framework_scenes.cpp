@@ -78,7 +78,8 @@ void AddRoad() {
     engine::AddMesh(root, ground.ToMesh(), matte).castsShadows = false;
     engine::AddMesh(root.AddChild("Finish", {0, 0, kFinishLine - 2}), FinishArchMesh(kRoadWidth));
 
-    const MeadowScenery& meadow = MeadowModels();
+    const auto models = MeadowModels();
+    const MeadowScenery& meadow = *models;
     for (int i = 0; i < 48; ++i) {
         const float side = i % 2 == 0 ? 1.0f : -1.0f;
         const int pair = i / 2;

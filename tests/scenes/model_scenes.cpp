@@ -250,7 +250,8 @@ engine::EngineSettings FurnitureScene() {
 
 engine::EngineSettings MeadowScene() {
     return SingleScene([] {
-        const content::MeadowScenery& meadow = content::MeadowModels();
+        const auto models = content::MeadowModels();
+        const content::MeadowScenery& meadow = *models;
         BuildAvenue(palette::kMeadow, {{meadow.flowers, 3, {7, 8}},
                                        {meadow.fences, content::kFenceLength, {7.6f, 7.6f}},
                                        {meadow.bushes, 11, {9, 10}, 20},
@@ -265,7 +266,8 @@ engine::EngineSettings MeadowScene() {
 
 engine::EngineSettings CanyonScene() {
     return SingleScene([] {
-        const content::CanyonScenery& canyon = content::CanyonModels();
+        const auto models = content::CanyonModels();
+        const content::CanyonScenery& canyon = *models;
         BuildAvenue(palette::kCanyon, {{canyon.scrub, 9, {7, 12}},
                                        {canyon.cacti, 13, {7, 12}, 14},
                                        {canyon.rocks, 15, {7, 16}, 20},
@@ -277,7 +279,8 @@ engine::EngineSettings CanyonScene() {
 
 engine::EngineSettings TownScene() {
     return SingleScene([] {
-        const content::TownScenery& town = content::TownModels();
+        const auto models = content::TownModels();
+        const content::TownScenery& town = *models;
         BuildAvenue(palette::kTown, {{town.barriers, 9, {5.8f, 5.8f}},
                                      {town.lamps, 16, {6.4f, 6.4f}, 18},
                                      {town.clutter, 9, {8, 8}, 22},

@@ -99,7 +99,8 @@ void PlantTrees() {
     for (int i = 0; i < kCount; ++i) {
         const glm::quat bearing = engine::AngleAxis(360.0f * static_cast<float>(i) / kCount, engine::kUp);
         const float distance = engine::random::Range(20.0f, 28.0f);
-        const auto& trees = content::MeadowModels().trees;
+        const auto meadow = content::MeadowModels();
+        const auto& trees = meadow->trees;
         engine::AddMesh(engine::CreateObject("Tree", bearing * engine::kForward * distance),
                         trees[i % trees.size()].mesh);
     }

@@ -220,7 +220,8 @@ void AddGreen() {
     AddGround(shapes::Tile(400, 400, palette::kMeadow.ground));
     engine::CreateObject("Walkway").Add<engine::NavSurface>().Add(*shapes::Tile(24, 24, {}).ToMesh());
 
-    const content::MeadowScenery& meadow = content::MeadowModels();
+    const auto models = content::MeadowModels();
+    const content::MeadowScenery& meadow = *models;
     for (int i = -3; i <= 3; ++i) {
         engine::AddMesh(engine::CreateObject("Fence", {content::kFenceLength * float(i), 0, 12}),
                         meadow.fences.front().mesh);

@@ -21,30 +21,53 @@ struct Planting {
     float altitude = 0.0f;
 };
 
+/// The rows of a landscape, with the models that they refer to.
+struct Plantings {
+    std::shared_ptr<const void> models;
+    std::vector<Planting> rows;
+};
+
 /// Large things come first, so that they find room.
-std::vector<Planting> PlantingsOf(Landscape landscape) {
+Plantings PlantingsOf(Landscape landscape) {
     switch (landscape) {
         case Landscape::Meadow: {
-            const MeadowScenery& meadow = MeadowModels();
-            return {{meadow.windmills, 240, 8, 22, 50, 1.1f}, {meadow.barns, 170, 5, 16, 25},
-                    {meadow.hay, 70, 3, 14, 180, 1.15f},      {meadow.fences, 45, 2, 4, 8},
-                    {meadow.trees, 16, 2.5f, 12, 180, 1.3f},  {meadow.trees, 11, 12, 60, 180, 1.4f},
-                    {meadow.bushes, 20, 1.2f, 9, 180, 1.3f},  {meadow.flowers, 13, 1.2f, 6, 180, 1.3f},
-                    {meadow.clouds, 75, 0, 60, 180, 1.3f, 30}};
+            const auto models = MeadowModels();
+            const MeadowScenery& meadow = *models;
+            return {models,
+                    {{meadow.windmills, 240, 8, 22, 50, 1.1f},
+                     {meadow.barns, 170, 5, 16, 25},
+                     {meadow.hay, 70, 3, 14, 180, 1.15f},
+                     {meadow.fences, 45, 2, 4, 8},
+                     {meadow.trees, 16, 2.5f, 12, 180, 1.3f},
+                     {meadow.trees, 11, 12, 60, 180, 1.4f},
+                     {meadow.bushes, 20, 1.2f, 9, 180, 1.3f},
+                     {meadow.flowers, 13, 1.2f, 6, 180, 1.3f},
+                     {meadow.clouds, 75, 0, 60, 180, 1.3f, 30}}};
         }
         case Landscape::Canyon: {
-            const CanyonScenery& canyon = CanyonModels();
-            return {{canyon.waterTowers, 260, 4, 10},       {canyon.mesas, 42, 7, 26, 180, 1.2f},
-                    {canyon.mesas, 60, 40, 70, 180, 1.4f},  {canyon.wrecks, 95, 2, 6, 70},
-                    {canyon.rocks, 22, 2, 20, 180, 1.5f},   {canyon.cacti, 18, 2, 14, 180, 1.3f},
-                    {canyon.scrub, 16, 1.8f, 10, 180, 1.3f}};
+            const auto models = CanyonModels();
+            const CanyonScenery& canyon = *models;
+            return {models,
+                    {{canyon.waterTowers, 260, 4, 10},
+                     {canyon.mesas, 42, 7, 26, 180, 1.2f},
+                     {canyon.mesas, 60, 40, 70, 180, 1.4f},
+                     {canyon.wrecks, 95, 2, 6, 70},
+                     {canyon.rocks, 22, 2, 20, 180, 1.5f},
+                     {canyon.cacti, 18, 2, 14, 180, 1.3f},
+                     {canyon.scrub, 16, 1.8f, 10, 180, 1.3f}}};
         }
         case Landscape::Town: break;
     }
-    const TownScenery& town = TownModels();
-    return {{town.lamps, 30, -1.2f, -1.2f, 0}, {town.shops, 75, 4, 4, 2},    {town.flats, 16, 4, 5, 0, 1.1f},
-            {town.flats, 26, 22, 34, 3, 1.3f}, {town.trees, 34, 1.3f, 1.8f}, {town.clutter, 38, 1.2f, 2, 10},
-            {town.barriers, 90, 1.2f, 2, 15}};
+    const auto models = TownModels();
+    const TownScenery& town = *models;
+    return {models,
+            {{town.lamps, 30, -1.2f, -1.2f, 0},
+             {town.shops, 75, 4, 4, 2},
+             {town.flats, 16, 4, 5, 0, 1.1f},
+             {town.flats, 26, 22, 34, 3, 1.3f},
+             {town.trees, 34, 1.3f, 1.8f},
+             {town.clutter, 38, 1.2f, 2, 10},
+             {town.barriers, 90, 1.2f, 2, 15}}};
 }
 
 class Gardener {
@@ -145,7 +168,8 @@ private:
 void AddScenery(engine::SceneObject& parent, const LevelPlan& plan, const Track& track,
                 const Terrain& terrain) {
     Gardener gardener(parent, track, terrain, plan.seed);
-    for (const Planting& planting : PlantingsOf(plan.landscape)) {
+    const Plantings plantings = PlantingsOf(plan.landscape);
+    for (const Planting& planting : plantings.rows) {
         for (const float side : {-1.0f, 1.0f}) gardener.PlantRow(planting, side);
     }
 }

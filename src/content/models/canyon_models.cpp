@@ -127,8 +127,8 @@ CanyonScenery MakeCanyon() {
 
 }  // namespace
 
-const CanyonScenery& CanyonModels() {
-    return Cached<MakeCanyon>();
+std::shared_ptr<const CanyonScenery> CanyonModels() {
+    return ForLevels<MakeCanyon>();
 }
 
 }  // namespace content

@@ -186,24 +186,24 @@ std::shared_ptr<engine::Mesh> BumpMesh(BumpSize kind, glm::vec3 size) {
 }
 
 std::shared_ptr<engine::Mesh> DominoMesh(int variant) {
-    const auto& dominoes = Cached<MakeDominoes>();
+    const auto& dominoes = *ForLevels<MakeDominoes>();
     return dominoes[std::size_t(variant) % dominoes.size()];
 }
 
 std::shared_ptr<engine::Mesh> CrateMesh() {
-    return CachedMesh<LooseCrate>();
+    return MeshForLevels<LooseCrate>();
 }
 
 std::shared_ptr<engine::Mesh> TrafficConeMesh() {
-    return CachedMesh<TrafficCone>();
+    return MeshForLevels<TrafficCone>();
 }
 
 std::shared_ptr<engine::Mesh> SignMesh(RoadSign sign) {
-    return Cached<MakeSigns>().at(std::size_t(sign));
+    return ForLevels<MakeSigns>()->at(std::size_t(sign));
 }
 
 std::shared_ptr<engine::Mesh> SignPostMesh() {
-    return CachedMesh<SignPost>();
+    return MeshForLevels<SignPost>();
 }
 
 }  // namespace content

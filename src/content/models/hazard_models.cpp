@@ -39,7 +39,7 @@ Shape SweeperPost() {
 }  // namespace
 
 std::shared_ptr<engine::Mesh> BarrelMesh() {
-    return CachedMesh<HazardBarrel>();
+    return MeshForLevels<HazardBarrel>();
 }
 
 std::shared_ptr<engine::Mesh> ConcreteBlockMesh(glm::vec3 size) {
@@ -60,7 +60,7 @@ std::shared_ptr<engine::Mesh> SpikeBarricadeMesh(float width) {
 }
 
 std::shared_ptr<engine::Mesh> SweeperPostMesh() {
-    return CachedMesh<SweeperPost>();
+    return MeshForLevels<SweeperPost>();
 }
 
 std::shared_ptr<engine::Mesh> SweeperArmMesh(float reach) {

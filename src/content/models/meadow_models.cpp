@@ -167,8 +167,8 @@ MeadowScenery MakeMeadow() {
 
 }  // namespace
 
-const MeadowScenery& MeadowModels() {
-    return Cached<MakeMeadow>();
+std::shared_ptr<const MeadowScenery> MeadowModels() {
+    return ForLevels<MakeMeadow>();
 }
 
 }  // namespace content

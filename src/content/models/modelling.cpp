@@ -1,6 +1,41 @@
 #include "content/models/modelling.h"
 
+#include <map>
+
 namespace content::modelling {
+
+namespace shelf {
+namespace {
+
+struct Slot {
+    std::shared_ptr<const void> value;
+    bool asked = true;
+};
+
+/// A map, so that a slot stays where it is while the model that fills it asks for others.
+engine::Static<std::map<const void*, Slot>> slots;
+
+}  // namespace
+
+std::shared_ptr<const void>& Take(const void* key) {
+    Slot& slot = (*slots)[key];
+    slot.asked = true;
+    return slot.value;
+}
+
+LevelRound::LevelRound() {
+    for (auto& [key, slot] : *slots) slot.asked = false;
+}
+
+LevelRound::~LevelRound() {
+    std::erase_if(*slots, [](const auto& entry) { return !entry.second.asked; });
+}
+
+int Count() {
+    return static_cast<int>(slots->size());
+}
+
+}  // namespace shelf
 
 std::function<bool(const Shape::Face&)> Facing(glm::vec3 direction, float withinDegrees) {
     return [=](const Shape::Face& face) { return engine::Angle(face.Normal(), direction) < withinDegrees; };

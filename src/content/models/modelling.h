@@ -14,7 +14,7 @@ using engine::kRight;
 using engine::kUp;
 using engine::Shape;
 
-/// What `Make` returns, made once for each engine.
+/// What `Make` returns, made once for each engine: for what every level needs.
 template <auto Make>
 const auto& Cached() {
     static engine::Static<decltype(Make())> value(Make);
@@ -26,6 +26,50 @@ template <auto Make>
 std::shared_ptr<engine::Mesh> CachedMesh() {
     static engine::Static<std::shared_ptr<engine::Mesh>> mesh([] { return Make().ToMesh(); });
     return *mesh;
+}
+
+/// Models that only some levels show, such as a landscape's scenery and the props on its tracks. Each is made
+/// when first asked for and stays on the shelf while levels keep asking for it: a level built without asking
+/// for it lets it go, so that what is kept does not grow with the number of levels played.
+namespace shelf {
+
+/// The slot of `key`, marked as asked for; empty when it has to be made.
+std::shared_ptr<const void>& Take(const void* key);
+
+/// What a level's build asks for in its lifetime.
+class LevelRound {
+public:
+    LevelRound();
+    /// Lets go of what was not asked for since the round began. A scene's meshes stay with the scene.
+    ~LevelRound();
+    LevelRound(const LevelRound&) = delete;
+    LevelRound& operator=(const LevelRound&) = delete;
+};
+
+/// How many models are on the shelf.
+int Count();
+
+template <auto Make>
+auto MeshOf() {
+    return Make().ToMesh();
+}
+
+}  // namespace shelf
+
+/// What `Make` returns, made when first needed and kept while levels ask for it.
+template <auto Make>
+std::shared_ptr<const decltype(Make())> ForLevels() {
+    using Value = decltype(Make());
+    static constexpr char kKey = 0;
+    std::shared_ptr<const void>& slot = shelf::Take(&kKey);
+    if (!slot) slot = std::make_shared<const Value>(Make());
+    return std::static_pointer_cast<const Value>(slot);
+}
+
+/// The mesh of the shape that `Make` returns, kept like `ForLevels`.
+template <auto Make>
+std::shared_ptr<engine::Mesh> MeshForLevels() {
+    return *ForLevels<&shelf::MeshOf<Make>>();
 }
 
 /// Picks the faces that look roughly along `direction`, for `Shape::Painted`.

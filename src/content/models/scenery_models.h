@@ -58,8 +58,9 @@ struct TownScenery {
     SceneryModels clutter;  ///< Skips, hydrants and parked cars.
 };
 
-const MeadowScenery& MeadowModels();
-const CanyonScenery& CanyonModels();
-const TownScenery& TownModels();
+// Kept only while levels ask for them: hold on to the models themselves, or to their meshes.
+std::shared_ptr<const MeadowScenery> MeadowModels();
+std::shared_ptr<const CanyonScenery> CanyonModels();
+std::shared_ptr<const TownScenery> TownModels();
 
 }  // namespace content

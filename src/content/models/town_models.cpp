@@ -135,8 +135,8 @@ TownScenery MakeTown() {
 
 }  // namespace
 
-const TownScenery& TownModels() {
-    return Cached<MakeTown>();
+std::shared_ptr<const TownScenery> TownModels() {
+    return ForLevels<MakeTown>();
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/levels/props.h"
 #include "content/levels/track_pieces.h"
 #include "content/levels/zombies.h"
+#include "content/models/modelling.h"
 #include "content/race/race.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_director.h"
@@ -23,6 +24,8 @@ std::string LevelSceneName(int number) {
 }
 
 void BuildLevelScene(int number, const LevelPlan& plan) {
+    // The models of other landscapes and their props go once this level is built.
+    const modelling::shelf::LevelRound round;
     const Track track(plan);
     engine::ScenePath& path = BuildCourse(plan, track);
     AddProps(plan, track);

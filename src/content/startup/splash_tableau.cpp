@@ -54,7 +54,8 @@ void Scatter(engine::SceneObject& group, const SceneryModels& variants,
 }
 
 void AddRoadside(engine::SceneObject& near) {
-    const MeadowScenery& meadow = MeadowModels();
+    const std::shared_ptr<const MeadowScenery> models = MeadowModels();
+    const MeadowScenery& meadow = *models;
     Scatter(near, meadow.trees,
             {{-17, 0, -16}, {-11, 0, -30}, {-21, 0, -24}, {-8, 0, -42}, {-38, 0, -44}, {-14, 0, -55}});
     Scatter(near, meadow.bushes, {{-9, 0, -7}, {-7.5f, 0, -17}});
@@ -66,7 +67,8 @@ void AddRoadside(engine::SceneObject& near) {
 
 /// Past the shadows, and in the fog.
 void AddFarAway(engine::SceneObject& far) {
-    const MeadowScenery& meadow = MeadowModels();
+    const std::shared_ptr<const MeadowScenery> models = MeadowModels();
+    const MeadowScenery& meadow = *models;
     Scatter(far, meadow.barns, {{-30, 0, -50}}, 60);
     Scatter(far, meadow.windmills, {{-24, 0, -68}}, 30);
     Scatter(far, meadow.hills, {{-95, 0, -105}, {-35, 0, -135}});
@@ -75,7 +77,7 @@ void AddFarAway(engine::SceneObject& far) {
 void AddClouds(engine::SceneObject& clouds) {
     const auto unlit = engine::Material::Make(engine::Shader::Unlit);
     for (const glm::vec3& place : {glm::vec3(-72, 17, -90), glm::vec3(-30, 21, -112)}) {
-        engine::AddMesh(clouds.AddChild("Cloud", place), MeadowModels().clouds.front().mesh, unlit)
+        engine::AddMesh(clouds.AddChild("Cloud", place), MeadowModels()->clouds.front().mesh, unlit)
             .castsShadows = false;
     }
 }

@@ -1,10 +1,14 @@
 #include "content/garage/part_templates.h"
 
+#include <algorithm>
+#include <map>
+
 #include "content/combat/armament.h"
 #include "content/garage/part_catalogue.h"
 #include "content/layers.h"
 #include "content/models/part_models.h"
 #include "content/race/vehicle_fittings.h"
+#include "engine/core/static.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
@@ -138,10 +142,42 @@ std::shared_ptr<engine::Mesh> WholeMeshOf(PartType type, int id) {
     return nullptr;
 }
 
+namespace {
+
+/// The pictures that are shown, and a tab's worth of those shown last, so that the shop of the next level
+/// seldom has to render them again. The rest go with the sprites that showed them.
+class PictureShelf {
+public:
+    std::shared_ptr<engine::Texture> Take(PartType type, int id) {
+        std::weak_ptr<engine::Texture>& shown = this->shown[{type, id}];
+        std::shared_ptr<engine::Texture> picture = shown.lock();
+        if (!picture) {
+            picture = engine::RenderToTexture({.pieces = {{WholeMeshOf(type, id)}}, .size = kPictureSize});
+            shown = picture;
+        }
+        std::erase(recent, picture);
+        recent.insert(recent.begin(), picture);
+        if (std::ssize(recent) > LargestTab()) recent.pop_back();
+        return picture;
+    }
+
+private:
+    static int LargestTab() {
+        std::size_t largest = 0;
+        for (const PartType type : kPartTypes) largest = std::max(largest, Catalogue().Of(type).parts.size());
+        return static_cast<int>(largest);
+    }
+
+    std::map<std::pair<PartType, int>, std::weak_ptr<engine::Texture>> shown;
+    std::vector<std::shared_ptr<engine::Texture>> recent;  ///< The latest first.
+};
+
+engine::Static<PictureShelf> pictures;
+
+}  // namespace
+
 std::shared_ptr<engine::Sprite> PictureOf(PartType type, int id) {
-    return std::make_shared<engine::Sprite>(kPictureSize, [type, id] {
-        return engine::RenderToTexture({.pieces = {{WholeMeshOf(type, id)}}, .size = kPictureSize});
-    });
+    return std::make_shared<engine::Sprite>(kPictureSize, [type, id] { return pictures->Take(type, id); });
 }
 
 }  // namespace content

@@ -44,7 +44,7 @@ std::shared_ptr<PartShopTab> MakeTab(PartType type) {
     return tab;
 }
 
-/// Shared by all levels, so that each saved value is bound and each picture rendered only once.
+/// Shared by all levels, so that each saved value is bound once.
 engine::Static<std::vector<std::shared_ptr<PartShopTab>>> shopTabs([] {
     return std::vector{MakeTab(PartType::Wheel), MakeTab(PartType::Block), MakeTab(PartType::Weapon),
                        MakeTab(PartType::Cockpit)};
@@ -108,6 +108,10 @@ void AddTray(SceneObject& shop) {
 }  // namespace
 
 Tab::Tabs& AddShop(SceneObject& canvas) {
+    // Each level's shop has pictures of its own, so that those of the last one go with its scene.
+    for (const auto& tab : *shopTabs) {
+        for (const auto& item : tab->parts) item->proPic = PictureOf(tab->partType, item->partID);
+    }
     SceneObject& shop = AddGroup(canvas, "Shop");
     shop.Add<PartRegistry>().tabs = *shopTabs;
 

@@ -2,12 +2,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/garage/part_catalogue.h"
+#include "content/garage/part_templates.h"
 #include "content/garage/test_garage.h"
 #include "engine/storage/files.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "foundation/progress/currency.h"
+#include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/unlock_progress_displayer.h"
@@ -100,6 +103,35 @@ TEST(Shop, AWinFillsTheRingTowardTheNextPart) {
         EXPECT_EQ(ring->halo->IsActive(), c.halo);
         EXPECT_EQ(ring->fillImage->sprite, items.back()->proPic);
     }
+}
+
+TEST(Shop, ARetrysShopDrawsThePicturesOfTheLast) {
+    TestGarage garage({.level = TestGarage::kLateLevel});
+    const std::weak_ptr<engine::Texture> shown = garage.SlotOf(kCrate).slotIcon->sprite->GetTexture();
+    ASSERT_FALSE(shown.expired());
+    const std::weak_ptr<engine::Sprite> lastShops = garage.SlotOf(kCrate).slotIcon->sprite;
+
+    LevelLoader::RestartLevel();
+    garage.game.Step();
+    ASSERT_TRUE(garage.game.RunUntil([] { return AssembleManager::Instance->saveCarCreated; }));
+    EXPECT_TRUE(lastShops.expired());
+    EXPECT_FALSE(shown.expired());
+    EXPECT_EQ(garage.SlotOf(kCrate).slotIcon->sprite->GetTexture(), shown.lock());
+}
+
+TEST(Shop, PicturesOutliveTheirSpritesOnlyATabsWorthAtATime) {
+    test::TestEngine game(test::GameFrom({}));
+    const std::weak_ptr<engine::Texture> first = content::PictureOf(PartType::Wheel, 0)->GetTexture();
+    EXPECT_EQ(content::PictureOf(PartType::Wheel, 0)->GetTexture(), first.lock());
+
+    const std::shared_ptr<engine::Sprite> shown = content::PictureOf(PartType::Wheel, 1);
+    const std::weak_ptr<engine::Texture> shownTexture = shown->GetTexture();
+    for (int id = 0; id < std::ssize(content::Catalogue().Of(PartType::Weapon).parts); ++id) {
+        content::PictureOf(PartType::Weapon, id)->GetTexture();
+    }
+    EXPECT_TRUE(first.expired());
+    // What is still shown is drawn again from the same picture.
+    EXPECT_EQ(content::PictureOf(PartType::Wheel, 1)->GetTexture(), shownTexture.lock());
 }
 
 TEST(PartCatalogue, AFaultIsNamedByFileAndField) {

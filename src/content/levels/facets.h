@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/models/tight_mesh.h"
 #include "engine/core/color.h"
 #include "engine/render/mesh.h"
 

@@ -1,5 +1,6 @@
 #include "content/models/furniture_models.h"
 #include "content/models/modelling.h"
+#include "content/models/tight_mesh.h"
 #include "engine/core/random.h"
 
 namespace content {
@@ -113,7 +114,9 @@ std::shared_ptr<engine::Mesh> DamagePatchMesh(float width, float length) {
             patch += (ember + spike).Turned(0, source.Range(0.0f, 90.0f), 0).At(place.x, 0, place.y);
         }
     }
-    return patch.At(0, 0.05f, 0).ToMesh();
+    auto mesh = patch.At(0, 0.05f, 0).ToMesh();
+    Tighten(*mesh);
+    return mesh;
 }
 
 }  // namespace content

@@ -9,7 +9,8 @@ class Mesh;
 }
 
 // What stands on a track. Each stands centred on its origin and faces -z, toward a vehicle that drives along
-// +z; sizes are (across, up, along). A mesh that takes a size is made anew at each call, the others once.
+// +z; sizes are (across, up, along). A mesh that takes a size is made anew at each call; the others are kept
+// while levels ask for them.
 namespace content {
 
 /// Pillars just outside `span`, a chequered banner from 6 up, and a chequered line on the road.

@@ -52,14 +52,18 @@ TEST_F(Rendering, AShadowIsDarkerThanTheGroundBesideItEvenWhenItsCasterIsOutOfSi
     AddMesh(CreateObject("Ground"), shapes::Tile(40, 40, kGrey).ToMesh());
     MeshRenderer& caster =
         AddMesh(CreateObject("Box", {-30, 30, 0}), shapes::Box(glm::vec3(2), kRed).ToMesh());
+    AddMesh(CreateObject("Twin", {-30, 30, -4}), caster.mesh, caster.SharedMaterial());
 
     const Color open = game.ColorOver({0, 0, 4});
     EXPECT_TRUE(LooksLike(open, kGrey, 0.06f)) << "ground in the sun has about its own colour";
     EXPECT_LT(Brightness(game.ColorOver({0, 0, 0})), Brightness(open) * 0.75f);
     EXPECT_GT(Brightness(game.ColorOver({0, 0, 0})), Brightness(open) * 0.4f);
 
+    EXPECT_TRUE(LooksLike(game.ColorOver({0, 0, -4}), game.ColorOver({0, 0, 0}))) << "its twin's shadow";
+
     caster.castsShadows = false;
     EXPECT_TRUE(LooksLike(game.ColorOver({0, 0, 0}), open));
+    EXPECT_FALSE(LooksLike(game.ColorOver({0, 0, -4}), open));
 }
 
 TEST_F(Rendering, FarThingsMeltIntoTheSkyBehindThem) {
@@ -148,6 +152,39 @@ TEST_F(Rendering, WhatIsLeftOut) {
         EXPECT_TRUE(LooksLike(game.ColorAt(kMiddle), c.shown ? kRed : kBlack)) << c.what;
         DestroyNow(card.Owner());
     }
+}
+
+TEST_F(Rendering, TwinsOfOneMeshAndMaterialStandEachInItsOwnPlace) {
+    // One card, copied along a row: they share a mesh and a material, and so may be drawn together.
+    MeshRenderer& first = AddCard({-5, 0, 20}, kRed, Shader::Lit);
+    std::vector<MeshRenderer*> cards{&first};
+    for (const float x : {-2.5f, 0.0f, 2.5f, 5.0f}) {
+        cards.push_back(&AddMesh(CreateObject("Twin", {x, 0, 20}), first.mesh, first.SharedMaterial()));
+    }
+    cards[1]->SetEnabled(false);
+    cards[2]->GetTransform().SetLocalScale({-1, 1, 1});
+    cards[3]->OwnMaterial().SetBaseColor(kBlue);
+    const Color lit = game.ColorOver({-5, 0, 20});
+    EXPECT_GT(lit.r, 0.3f);
+    EXPECT_LT(lit.b, 0.1f);
+
+    const struct {
+        float x;
+        const char* what;
+        Color expected;
+    } cases[] = {
+        {-2.5f, "left out", kBlack},
+        {0, "mirrored", lit},
+        {2.5f, "its own colour", {0.0f, 0.0f, lit.r}},
+        {5, "a plain twin", lit},
+        {1.25f, "between", kBlack},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(LooksLike(game.ColorOver({c.x, 0, 20}), c.expected, 0.06f)) << c.what;
+    }
+    cards[0]->GetTransform().SetPosition({-5, 4, 20});
+    EXPECT_TRUE(LooksLike(game.ColorOver({-5, 0, 20}), kBlack)) << "moved away";
+    EXPECT_TRUE(LooksLike(game.ColorOver({-5, 4, 20}), lit, 0.06f)) << "moved there";
 }
 
 TEST_F(Rendering, AnOverlayCameraDrawsItsLayersOverEverything) {

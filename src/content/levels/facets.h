@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "content/models/tight_mesh.h"
 #include "engine/core/color.h"
 #include "engine/render/mesh.h"
 

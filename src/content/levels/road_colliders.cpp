@@ -1,6 +1,5 @@
 #include "content/layers.h"
 #include "content/levels/road.h"
-#include "content/models/tight_mesh.h"
 #include "content/race/race_effects.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
@@ -32,7 +31,7 @@ std::shared_ptr<engine::Mesh> Sweep(const Track& track, float sliceLength, const
             mesh->indices.insert(mesh->indices.end(), {near, far, far + 1, near, far + 1, near + 1});
         }
     }
-    Tighten(*mesh);
+    mesh->ShrinkToFit();
     return mesh;
 }
 

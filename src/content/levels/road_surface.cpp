@@ -100,7 +100,7 @@ void AddWater(engine::SceneObject& parent, const Track& track, const Track::Ford
         const Slice slice{surfaceAt(distance), surfaceAt(distance + kSliceLength), i};
         slice.AddBands(*mesh, {0, 0}, {1, Terrain::kRiverReach}, engine::colors::kWhite);
     }
-    Tighten(*mesh);
+    mesh->ShrinkToFit();
     auto material = engine::Material::Make(engine::Shader::Water, kWater);
     material->gloss = 0.8f;
     engine::AddMesh(parent.AddChild("River"), mesh, material).castsShadows = false;
@@ -126,8 +126,8 @@ void AddRoadSurface(engine::SceneObject& parent, const Track& track, const Lands
             AddWalls(*walls, slice, style);
             if (distance - kSliceLength < Track::kYardRadius) AddWallEnds(*walls, slice.near, style);
         }
-        Tighten(*ground);
-        Tighten(*walls);
+        ground->ShrinkToFit();
+        walls->ShrinkToFit();
         engine::AddMesh(parent.AddChild("Road"), ground, matt).castsShadows = false;
         engine::AddMesh(parent.AddChild("Road walls"), walls, matt);
     }

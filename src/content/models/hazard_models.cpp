@@ -1,7 +1,7 @@
 #include "content/models/furniture_models.h"
 #include "content/models/modelling.h"
-#include "content/models/tight_mesh.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh.h"
 
 namespace content {
 namespace {
@@ -115,7 +115,7 @@ std::shared_ptr<engine::Mesh> DamagePatchMesh(float width, float length) {
         }
     }
     auto mesh = patch.At(0, 0.05f, 0).ToMesh();
-    Tighten(*mesh);
+    mesh->ShrinkToFit();
     return mesh;
 }
 

@@ -1,7 +1,6 @@
 #include "content/scenes/level_scene.h"
 
 #include <fmt/format.h>
-#include <malloc.h>
 
 #include "content/garage/garage.h"
 #include "content/hud/level_hud.h"
@@ -24,9 +23,7 @@ std::string LevelSceneName(int number) {
     return fmt::format("Level {}", number);
 }
 
-namespace {
-
-void FurnishLevel(int number, const LevelPlan& plan) {
+void BuildLevelScene(int number, const LevelPlan& plan) {
     // The models of other landscapes and their props go once this level is built.
     const modelling::shelf::LevelRound round;
     const Track track(plan);
@@ -44,17 +41,6 @@ void FurnishLevel(int number, const LevelPlan& plan) {
     views.Set(0);
     AddZombies(plan, track, garage.manager.carRB->GetTransform());
     AddLesson(number, plan, track);
-}
-
-}  // namespace
-
-void BuildLevelScene(int number, const LevelPlan& plan) {
-    FurnishLevel(number, plan);
-#ifdef __GLIBC__
-    // What the last level and the models let go of leave free goes back to the system, so that the allocator
-    // does not keep the holes of every level before.
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace content

@@ -54,6 +54,15 @@ void Mesh::Clear() {
     MarkChanged();
 }
 
+void Mesh::ShrinkToFit() {
+    positions.shrink_to_fit();
+    normals.shrink_to_fit();
+    uvs.shrink_to_fit();
+    colors.shrink_to_fit();
+    indices.shrink_to_fit();
+    sectionStarts.shrink_to_fit();
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(positions.size(), glm::vec3());
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -38,6 +38,9 @@ public:
     void MarkChanged();
 
     void Clear();
+    /// Gives back what the lists reserved beyond their length while the mesh was built a face at a time: as
+    /// much as half of a large mesh.
+    void ShrinkToFit();
     /// Gives each vertex the mean normal of the triangles that share it, weighted by their areas.
     void RecalculateNormals();
     /// Adds a copy of `other` to the last section, moved by `matrix` and multiplied by `tint`.

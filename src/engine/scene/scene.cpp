@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <malloc.h>
+
 #include "engine/runtime.h"
 
 namespace engine {
@@ -57,6 +59,11 @@ void SceneLoader::Furnish(Scene& scene, LoadMode mode) {
     world.SetActiveScene(scene);
     log::Guard(fmt::format("Scene \"{}\"", scene.Name()),
                [&] { world.Build(BuildList()[scene.BuildIndex()].build); });
+#ifdef __GLIBC__
+    // What the scenes before and their models let go of goes back to the system, so that the allocator does
+    // not keep the holes of every scene before.
+    malloc_trim(0);
+#endif
     world.SetActiveScene(active);
     onLoaded.Raise(scene, mode);
 }

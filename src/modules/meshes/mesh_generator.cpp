@@ -34,11 +34,12 @@ void MeshGenerator::UpdateMesh() {
     if (!uvs.empty()) mesh->uvs = uvs;
     mesh->RecalculateNormals();
     mesh->MarkChanged();
-    _meshRendererReference->mesh = mesh;
+    _meshFiltererReference->mesh = mesh;
     RefreshCollider();
 }
 
 void MeshGenerator::OnCreate() {
+    Provide(_meshFiltererReference, Owner());
     Provide(_meshRendererReference, Owner());
     Provide(_meshColliderReference, Owner());
     if (_generateMeshOnAwake) GenerateMesh();

@@ -19,7 +19,9 @@ namespace Project::Mesh {
 /// The base of components that make their object's mesh, and can tell which triangle a finger is on.
 class MeshGenerator : public engine::Component {
 public:
-    // When not set, these are taken from the object, or added to it.
+    // When not set, these are taken from the object, or added to it. A renderer holds the mesh it draws, so
+    // unless a scene sets them apart the holder and the renderer are the object's one renderer.
+    engine::Ref<engine::MeshRenderer> _meshFiltererReference;  ///< Given the mesh by each update.
     engine::Ref<engine::MeshRenderer> _meshRendererReference;
     engine::Ref<engine::MeshCollider> _meshColliderReference;
 

@@ -11,9 +11,11 @@ namespace Project::Mesh {
 
 void PlaneGeneration::GenerateMesh() {
     const VertexGrid grid(_gridSize, _gridSize);
+    _vertecies = grid.Positions({1.0f, 1.0f});
+    _triangles = grid.Indices();
     _mesh = std::make_shared<engine::Mesh>();
-    _mesh->positions = grid.Positions({1.0f, 1.0f});
-    _mesh->indices = grid.Indices();
+    _mesh->positions = _vertecies;
+    _mesh->indices = _triangles;
     _mesh->RecalculateNormals();
     _meshFilterReference->mesh = _mesh;
     _meshColliderReference->SetMesh(_mesh);
@@ -22,15 +24,19 @@ void PlaneGeneration::GenerateMesh() {
 void PlaneGeneration::ExcludeMesh(glm::vec3 center) {
     if (!_mesh) return;
     const glm::vec3 local = GetTransform().PointToLocal(center);
-    for (glm::vec3& vertex : _mesh->positions) {
+    for (glm::vec3& vertex : _vertecies) {
         if (glm::distance(vertex, local) <= _radius) vertex.y += _amplitude;
     }
+    _mesh->positions = _vertecies;
     _mesh->RecalculateNormals();
     _mesh->MarkChanged();
 }
 
 void PlaneGeneration::OnFrame() {
-    if (const auto touched = FindHeldTriangle(*_mesh, *_meshColliderReference)) ExcludeMesh(touched->centre);
+    if (const auto touched = FindHeldTriangle(*_mesh, *_meshColliderReference)) {
+        _midPoint = touched->centre;
+        ExcludeMesh(_midPoint);
+    }
     if (engine::input::PointerWentUp()) _meshColliderReference->SetMesh(_mesh);
 }
 

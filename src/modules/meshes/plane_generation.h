@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/scene/component.h"
@@ -34,6 +36,10 @@ protected:
 
 private:
     std::shared_ptr<engine::Mesh> _mesh;
+    // The plane's own copy of its shape, in its own space; the mesh is given the vertices after each lift.
+    std::vector<glm::vec3> _vertecies;
+    std::vector<std::uint32_t> _triangles;
+    glm::vec3 _midPoint{0.0f};  ///< The centre of the triangle that was touched last, in the world.
 };
 
 }  // namespace Project::Mesh

@@ -76,6 +76,19 @@ TEST(MeshGenerator, AQuadAppearsOnTheFirstFrame) {
     EXPECT_THAT(quad.Owner().Get<engine::MeshRenderer>()->mesh->indices, ElementsAre(0, 2, 3, 0, 3, 1));
 }
 
+TEST(MeshGenerator, TheMeshGoesToTheHolderItIsGivenOrElseToItsObjectsRenderer) {
+    test::TestEngine game;
+    engine::MeshRenderer& elsewhere = engine::AddMesh(engine::CreateObject("Holder"), nullptr);
+    auto& given = engine::CreateObject("Given").Add<QuadGenerator>();
+    given._meshFiltererReference = elsewhere;
+    auto& own = engine::CreateObject("Own").Add<QuadGenerator>();
+    game.Step();
+    EXPECT_EQ(elsewhere.mesh, given.MeshReference());
+    EXPECT_FALSE(given.Owner().Get<engine::MeshRenderer>()->mesh);
+    EXPECT_EQ(own.Owner().Get<engine::MeshRenderer>()->mesh, own.MeshReference());
+    EXPECT_TRUE(own.MeshReference());
+}
+
 TEST(MeshGenerator, ATouchIsStoppedByOtherCollidersOnItsLayerOnly) {
     for (const int layer : {0, 5}) {
         test::TestEngine game(test::DentsScene());

@@ -12,13 +12,16 @@ namespace {
 
 constexpr float kInitialSliderValue = 0.1f;
 
-/// Returns the button's picture.
-engine::Image& AddButton(const engine::ObjectTemplate& look, engine::Ref<engine::Transform> parent,
-                         std::string name, engine::Listener<> onClick) {
+struct MadeButton {
+    engine::Ref<engine::Button> button;
+    engine::Image& image;
+};
+
+MadeButton AddButton(const engine::ObjectTemplate& look, engine::Ref<engine::Transform> parent,
+                     std::string name) {
     engine::SceneObject& object = look.Instantiate(parent);
     object.name = std::move(name);
-    object.GetInChildren<engine::Button>()->onClick.Add(std::move(onClick));
-    return *object.GetInChildren<engine::Image>();
+    return {object.GetInChildren<engine::Button>(), *object.GetInChildren<engine::Image>()};
 }
 
 }  // namespace
@@ -48,24 +51,37 @@ void PaintOnPlane::OnDisable() {
         _sliderForChangingBrushPressure->onChanged.Remove(this, &PaintOnPlane::OnChangingBrushPressure);
 }
 
+// The click goes through the record's event, which is raised with the record's own value; the records
+// are looked up by index, as their list may grow while the buttons are made.
 void PaintOnPlane::AddColorButtons() {
     for (int i = 0; i < std::ssize(_colors); ++i) {
-        const engine::Color color = _colors[i];
-        engine::Image& image =
-            AddButton(_templateOfColorButton, _parentOfColorButton, engine::Format("ColorButton ({0})", i),
-                      {this, [this, color] { OnPassingColor(color); }});
-        image.color = color;
+        const auto [button, image] =
+            AddButton(_templateOfColorButton, _parentOfColorButton, engine::Format("ColorButton ({0})", i));
+        image.color = _colors[i];
+        ColorInfo& info = _colorInfos.emplace_back(ColorInfo{._color = _colors[i], ._colorButton = button});
+        info._OnPassingColorValue.Add(this, &PaintOnPlane::OnPassingColor);
+        const std::size_t index = _colorInfos.size() - 1;
+        button->onClick.Add(this, [this, index] {
+            const ColorInfo& clicked = _colorInfos[index];
+            clicked._OnPassingColorValue.Raise(clicked._color);
+        });
     }
     OnPassingColor(_colors.at(0));
 }
 
 void PaintOnPlane::AddPaintBrushButtons() {
     for (int i = 0; i < std::ssize(_paintBrushes); ++i) {
-        const std::shared_ptr<const PaintBrush>& brush = _paintBrushes[i];
-        engine::Image& image = AddButton(_templateOfPaintBrushButton, _parentOfPaintBrushButton,
-                                         engine::Format("PaintBrushButton ({0})", i),
-                                         {this, [this, brush] { OnPassingPaintBrush(brush); }});
-        image.sprite = std::make_shared<engine::Sprite>(brush->PaintBrushTexture());
+        const auto [button, image] = AddButton(_templateOfPaintBrushButton, _parentOfPaintBrushButton,
+                                               engine::Format("PaintBrushButton ({0})", i));
+        image.sprite = std::make_shared<engine::Sprite>(_paintBrushes[i]->PaintBrushTexture());
+        PaintBrushInfo& info = _paintBrushInfos.emplace_back(
+            PaintBrushInfo{._paintBrush = _paintBrushes[i], ._paintBrushButton = button});
+        info._OnPassingPaintBrush.Add(this, &PaintOnPlane::OnPassingPaintBrush);
+        const std::size_t index = _paintBrushInfos.size() - 1;
+        button->onClick.Add(this, [this, index] {
+            const PaintBrushInfo& clicked = _paintBrushInfos[index];
+            clicked._OnPassingPaintBrush.Raise(clicked._paintBrush);
+        });
     }
     OnPassingPaintBrush(_paintBrushes.at(0));
 }

@@ -4,11 +4,26 @@
 #include "modules/painting/texture_painting_controller.h"
 
 namespace engine {
+class Button;
 class MeshRenderer;
 class Slider;
 }  // namespace engine
 
 namespace texture_painting {
+
+/// A colour's button, which passes the colour on when clicked.
+struct ColorInfo {
+    engine::Color _color;
+    engine::Ref<engine::Button> _colorButton;
+    engine::Event<engine::Color> _OnPassingColorValue;
+};
+
+/// A brush's button, likewise.
+struct PaintBrushInfo {
+    std::shared_ptr<const PaintBrush> _paintBrush;
+    engine::Ref<engine::Button> _paintBrushButton;
+    engine::Event<std::shared_ptr<const PaintBrush>> _OnPassingPaintBrush;
+};
 
 /// An easel for a `PaintingController`: it shows the picture on a mesh, and offers a button for each colour
 /// and each brush, and sliders for size and pressure. Both templates hold a button and an image.
@@ -41,6 +56,9 @@ private:
     void OnChangingBrushPressure(float value);
     void OnPassingColor(engine::Color color);
     void OnPassingPaintBrush(std::shared_ptr<const PaintBrush> paintBrush);
+
+    std::vector<ColorInfo> _colorInfos;
+    std::vector<PaintBrushInfo> _paintBrushInfos;
 };
 
 }  // namespace texture_painting

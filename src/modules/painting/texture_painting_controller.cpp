@@ -17,8 +17,8 @@ constexpr float kLightestPressure = 0.01f;
 
 void PaintingController::RayCastForPaint(const engine::Ray& ray) {
     if (!_isAllowedToPaint) return;
-    if (const auto hit = engine::physics::CastRay(ray, engine::Camera::Main()->farPlane, _paintableLayer))
-        Stamp(hit->uv);
+    _raycastHit = engine::physics::CastRay(ray, engine::Camera::Main()->farPlane, _paintableLayer);
+    if (_raycastHit && _raycastHit->collider) Stamp(_raycastHit->uv);
 }
 
 void PaintingController::RegisterForPaintedTexture(TextureEvent::Listener OnRecivingPaintedTexture) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/core/maths.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "modules/painting/paint_brush.h"
@@ -59,6 +62,7 @@ private:
     float _brushPressure = 0.0f;
     engine::Color _brushColor;
     bool _isAllowedToPaint = true;
+    std::optional<engine::RayHit> _raycastHit;  ///< The last cast's hit, if it hit anything.
 };
 
 }  // namespace texture_painting

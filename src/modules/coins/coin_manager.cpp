@@ -24,11 +24,13 @@ void CoinManager::PreProcess() {
     ending.Stop();
     m_ActiveCoinInMap.clear();
     m_CoinData.Clear();
+    m_IsGameEnd = false;
     m_TimeToReachMaxVelocity = coinAcceleration > 0.0f ? coinFallingSpeed / coinAcceleration : 0.0f;
     StartCoinMovementController();
 }
 
 void CoinManager::RestoreToDefault(bool t_IsSuccessfullyEnded) {
+    m_IsGameEnd = true;
     m_IsSuccessfullyEnded = t_IsSuccessfullyEnded;
     DisableMagnetAsPowerUp();
     ending.Stop();

@@ -93,6 +93,7 @@ private:
     float m_MagnetPowerUpDuration = 0.0f;  ///< Game seconds.
     bool m_IsPlayerUsingMagnet = false;
     bool m_IsCoinMovementControllerRunning = false;
+    bool m_IsGameEnd = false;  ///< From the end of a level until the next begins.
     bool m_IsSuccessfullyEnded = false;
     engine::RoutineHandle coinMovement;
     engine::RoutineHandle paying;

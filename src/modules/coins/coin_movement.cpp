@@ -25,18 +25,20 @@ void CoinMovement::StartCoinMovement(engine::Ref<engine::Transform> t_CoinInfoPa
                                      engine::ObjectTemplate t_CoinInfoTemplate,
                                      engine::Ref<engine::Transform> t_CoinParentInHeirarchy,
                                      glm::vec2 t_SpawnPosition, engine::Color t_CoinColor, int t_CoinValue,
-                                     bool) {
+                                     bool t_ShowCoinUpdateInGameplay) {
     m_CoinParentInHeirarchy = t_CoinParentInHeirarchy;
     m_CoinInfoParent = t_CoinInfoParent;
     m_CoinInfoTemplate = std::move(t_CoinInfoTemplate);
     m_SpawnPosition = t_SpawnPosition;
     m_CoinColor = t_CoinColor;
     m_CoinValue = t_CoinValue;
+    m_ShowCoinUpdateInGameplay = t_ShowCoinUpdateInGameplay;
     if (coinSparkeTrailReference) coinSparkeTrailReference->startColor = t_CoinColor;
     if (coinCircleReference) coinCircleReference->color = t_CoinColor;
 
     flight.Stop();
     flight = StartRoutine(Fly());
+    m_IsCoinMovementControllerRunnning = true;
 }
 
 void CoinMovement::OnFirstFrame() {

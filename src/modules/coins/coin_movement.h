@@ -39,5 +39,7 @@ private:
     engine::Color m_CoinColor;
     engine::Ref<engine::Transform> m_CoinInfoParent;
     engine::ObjectTemplate m_CoinInfoTemplate;
+    bool m_ShowCoinUpdateInGameplay = true;           ///< Kept for callers; the label is always shown.
+    bool m_IsCoinMovementControllerRunnning = false;  ///< Set once the flight has started.
     engine::RoutineHandle flight;
 };

@@ -28,7 +28,10 @@ const CoinAttribute& CoinOf(const engine::ObjectTemplate& coin) {
 void CoinReward::AwardCoin(int t_CurrentLevel, std::int64_t t_CoinAmount,
                            engine::Listener<> t_OnRewardGivenComplete) {
     waitingAwards.push_back({t_CurrentLevel, t_CoinAmount, std::move(t_OnRewardGivenComplete)});
-    if (!awarding.IsRunning()) awarding = StartRoutine(GiveAwards());
+    // Deactivating the object ends the routine without letting it clear the flag.
+    if (m_IsAlreadyAwardingCoin && awarding.IsRunning()) return;
+    m_IsAlreadyAwardingCoin = true;
+    awarding = StartRoutine(GiveAwards());
 }
 
 void CoinReward::AddCoinToUser(std::int64_t amount, engine::Color color) {
@@ -54,6 +57,7 @@ engine::Routine CoinReward::GiveAwards() {
         } while (remaining > 0);
         Finish();
     }
+    m_IsAlreadyAwardingCoin = false;
 }
 
 void CoinReward::Begin(AwardRequest& request) {

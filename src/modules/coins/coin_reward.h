@@ -48,6 +48,7 @@ private:
     CoinPackets m_CoinData;
     engine::Listener<> m_OnRewardGivenComplete;
     std::int64_t m_AwardedCoinAmount = 0;  ///< The amount of the award in progress.
+    bool m_IsAlreadyAwardingCoin = false;  ///< Later awards wait behind the one in progress.
     std::deque<AwardRequest> waitingAwards;
     engine::RoutineHandle awarding;
     engine::RoutineHandle paying;

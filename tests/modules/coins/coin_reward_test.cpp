@@ -29,6 +29,18 @@ TEST_F(RewardShower, PaysEachAwardInFullAndInTurn) {
     EXPECT_EQ(game.CountLogged("###Found Null"), 0);
 }
 
+TEST_F(RewardShower, AnAwardCutShortByHidingTheShowerDoesNotHoldUpTheNext) {
+    bool second = false;
+    CoinReward::Instance->AwardCoin(0, 303);
+    game.Step(2);
+    CoinReward::Instance->Owner().SetActive(false);
+    game.Step(2);
+    CoinReward::Instance->Owner().SetActive(true);
+    CoinReward::Instance->AwardCoin(0, 4, [&] { second = true; });
+    game.Run(4.0f);
+    EXPECT_TRUE(second);
+}
+
 TEST_F(RewardShower, DrawsTheCoinsOfItsLevelAndSpreadsThemOverTheScreen) {
     OnDemandTemplate::Instance->spawnOnExactLevel = true;
     CoinReward::Instance->AwardCoin(3, 5000);

@@ -11,31 +11,27 @@ constexpr float kLowestLifetime = 1.0f;
 constexpr float kRefreshInterval = 0.1f;
 constexpr int kToolsFrameRate = 120;
 
-void Report(FrameRateMeter& meter, engine::Ref<engine::Label> label) {
-    meter.Measure();
-    if (label) label->text = meter.Text();
+/// Samples this frame, refreshes the rate on display when it is due, and shows it with the lowest.
+void Report(FrameRateMeter& meter, int& shown, engine::Ref<engine::Label> label) {
+    if (meter.Measure()) shown = meter.Rate();
+    if (label) label->text = engine::Format("FPS: {0}\nMin: {1}", shown, meter.Lowest());
 }
 
 }  // namespace
 
-void FrameRateMeter::Measure() {
+bool FrameRateMeter::Measure() {
     thisFrameTime = engine::time::Now();
-    if (thisFrameTime <= lastFrameTime) return;
-    const int rate = engine::RoundToInt(1.0f / (thisFrameTime - lastFrameTime));
+    if (thisFrameTime <= lastFrameTime) return false;
+    fps0 = engine::RoundToInt(1.0f / (thisFrameTime - lastFrameTime));
     lastFrameTime = thisFrameTime;
 
-    if (rate < lowest || thisFrameTime > lowestFrameOccurTime + kLowestLifetime) {
-        lowest = rate;
+    if (fps0 < lowest || thisFrameTime > lowestFrameOccurTime + kLowestLifetime) {
+        lowest = fps0;
         lowestFrameOccurTime = thisFrameTime;
     }
-    if (thisFrameTime > lastDispTime + kRefreshInterval) {
-        fps = rate;
-        lastDispTime = thisFrameTime;
-    }
-}
-
-std::string FrameRateMeter::Text() const {
-    return engine::Format("FPS: {0}\nMin: {1}", fps, lowest);
+    if (thisFrameTime <= lastDispTime + kRefreshInterval) return false;
+    lastDispTime = thisFrameTime;
+    return true;
 }
 
 void FPSReporter::OnCreate() {
@@ -45,7 +41,7 @@ void FPSReporter::OnCreate() {
 }
 
 void FPSReporter::OnFrame() {
-    Report(meter, fpsText);
+    Report(meter, fps, fpsText);
 }
 
 void TROV::FPSReporter::OnFirstFrame() {
@@ -58,5 +54,5 @@ void TROV::FPSReporter::OnFirstFrame() {
 }
 
 void TROV::FPSReporter::OnFrame() {
-    Report(meter, fpsText);
+    Report(meter, fpsDisp, fpsText);
 }

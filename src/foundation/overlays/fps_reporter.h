@@ -1,24 +1,24 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/component.h"
 
 namespace engine {
 class Label;
 }
 
-/// The frame rate by game time, refreshed ten times a second, and the lowest of the last second.
+/// The frame rate by game time, and the lowest of the last second.
 class FrameRateMeter {
 public:
     explicit FrameRateMeter(int firstLowest) : lowest(firstLowest) {}
 
-    /// Call it once a frame. While game time stands still, the readings stay.
-    void Measure();
-    std::string Text() const;
+    /// Call it once a frame. True when the rate on display is due its refresh, at most ten times a second.
+    /// While game time stands still, the readings stay and no refresh is due.
+    bool Measure();
+    int Rate() const { return fps0; }
+    int Lowest() const { return lowest; }
 
 private:
-    int fps = 0;  ///< On display.
+    int fps0 = 0;  ///< This frame's.
     int lowest;
     float lastFrameTime = 0.0f;
     float thisFrameTime = 0.0f;
@@ -36,6 +36,7 @@ protected:
 private:
     engine::Ref<engine::Label> fpsText;
     FrameRateMeter meter{999};
+    int fps = 0;  ///< On display.
 };
 
 namespace TROV {
@@ -54,6 +55,7 @@ protected:
 private:
     engine::Ref<engine::Label> fpsText;
     FrameRateMeter meter{0};
+    int fpsDisp = 0;
 };
 
 }  // namespace TROV

@@ -1,5 +1,7 @@
 #include "foundation/overlays/fps_reporter.h"
 
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
@@ -37,6 +39,32 @@ TEST(FPSReporter, HoldsTheLowestForASecondAndBothThroughAPause) {
     engine::time::SetScale(1);
     game.Run(0.3f);
     EXPECT_EQ(tools->text, "FPS: 60\nMin: 60");
+}
+
+TEST(FPSReporter, RefreshesTheShownRateAtMostTenTimesASecond) {
+    test::TestEngine game;
+    const auto label = Place<TROV::FPSReporter>();
+    game.Run(1.5f);
+    const auto shownRate = [&] { return label->text.substr(0, label->text.find('\n')); };
+
+    // Every frame has a rate of its own, so each refresh shows a new one.
+    std::string shown = shownRate();
+    double now = 0;
+    double lastRefresh = 0;
+    int refreshes = 0;
+    for (int rate = 31; rate <= 60; ++rate) {
+        game.Clock().frameTime = 1.0 / rate;
+        game.Step();
+        now += 1.0 / rate;
+        if (shownRate() == shown) continue;
+        shown = shownRate();
+        EXPECT_EQ(shown, "FPS: " + std::to_string(rate));
+        if (refreshes++ > 0) {
+            EXPECT_GT(now - lastRefresh, 0.1 - 1e-6) << shown;
+        }
+        lastRefresh = now;
+    }
+    EXPECT_GE(refreshes, 5);
 }
 
 TEST(FPSReporter, TheFrameworksLeavesAProductionBuild) {

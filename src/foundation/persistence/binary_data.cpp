@@ -1,6 +1,7 @@
 #include "foundation/persistence/binary_data.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -18,19 +19,11 @@ constexpr std::string_view _fileName = "binaryDataWrapper";
 constexpr std::string_view _fileExtension = "bd";
 
 engine::Static<std::optional<BinaryDataWrapper>> rawBinaryData;
+engine::Static<std::vector<std::string>> _listOfBinaryDataKeys;
+engine::Static<int> _numberOfKeysInBinaryDatabase;
 
 std::filesystem::path PathOf(std::string_view fileName, std::string_view extension) {
     return DataFiles::PathInside(engine::DataFolder(), fmt::format("{}.{}", fileName, extension));
-}
-
-void LoadTable() {
-    const auto keep = [](BinaryDataWrapper table) { *rawBinaryData = std::move(table); };
-    const auto loadAgain = [&] { SaveLoadOperation::LoadData({}, keep, _fileName, _fileExtension); };
-    const auto startEmpty = [&] {
-        engine::log::Error("Failed to retrive the binaryData");
-        SaveLoadOperation::SaveData({}, loadAgain, _fileName, _fileExtension);
-    };
-    SaveLoadOperation::LoadData(startEmpty, keep, _fileName, _fileExtension);
 }
 
 template <class To>
@@ -93,17 +86,61 @@ template double BinaryFormatedData::GetData<double>(int);
 template std::string BinaryFormatedData::GetData<std::string>(int);
 
 void BinaryFormatedData::SaveDataSnapshot() {
-    if (!*rawBinaryData) return engine::log::Error("The binary store cannot be saved before it is loaded");
+    if (!*_isInitialDataLoaded)
+        return engine::log::Error("The binary store cannot be saved before it is loaded");
     const auto report = [] { engine::log::Info("Data saved successfully"); };
     SaveLoadOperation::SaveData(rawBinaryData->value(), report, _fileName, _fileExtension);
 }
 
-int BinaryFormatedData::Attach(const std::string& key, BinaryDataWrapper::Value initialValue) {
-    if (!*rawBinaryData) LoadTable();
-    auto& entries = rawBinaryData->value().keyedValues;
-    int index = 0;
-    while (index < std::ssize(entries) && !StringOperation::IsSameString(entries[index].key, key)) ++index;
-    if (index == std::ssize(entries)) entries.push_back({key, std::move(initialValue)});
+void BinaryFormatedData::LoadBinaryData() {
+    const auto OnDataLoadSucceed = [](BinaryDataWrapper table) {
+        *_numberOfKeysInBinaryDatabase = static_cast<int>(table.keyedValues.size());
+        _listOfBinaryDataKeys->clear();
+        for (const BinaryDataWrapper::Entry& entry : table.keyedValues)
+            _listOfBinaryDataKeys->push_back(entry.key);
+        *rawBinaryData = std::move(table);
+        *_isInitialDataLoaded = true;
+        *_isDataLoadingProcessOnGoing = false;
+
+        // Every waiting handle is answered even if one of them fails; the first failure is then passed on.
+        std::exception_ptr firstFailure;
+        const auto retrieve = [&]<class T>(std::deque<BinaryData<T>*>& queue) {
+            while (!queue.empty()) {
+                BinaryData<T>& binaryData = *queue.front();
+                queue.pop_front();
+                try {
+                    AttachBinaryData(binaryData);
+                } catch (...) {
+                    if (!firstFailure) firstFailure = std::current_exception();
+                }
+            }
+        };
+        retrieve(*_queueOfBooleanBinaryDataToBeRetrived);
+        retrieve(*_queueOfIntegerBinaryDataToBeRetrived);
+        retrieve(*_queueOfFloatBinaryDataToBeRetrived);
+        retrieve(*_queueOfDoubleBinaryDataToBeRetrived);
+        retrieve(*_queueOfStringBinaryDataToBeRetrived);
+        if (firstFailure) std::rethrow_exception(firstFailure);
+    };
+    const auto loadAgain = [&] {
+        SaveLoadOperation::LoadData({}, OnDataLoadSucceed, _fileName, _fileExtension);
+    };
+    const auto OnDataLoadFailed = [&] {
+        engine::log::Error("Failed to retrive the binaryData");
+        SaveLoadOperation::SaveData({}, loadAgain, _fileName, _fileExtension);
+    };
+    SaveLoadOperation::LoadData(OnDataLoadFailed, OnDataLoadSucceed, _fileName, _fileExtension);
+}
+
+int BinaryFormatedData::PositionOf(const std::string& key, BinaryDataWrapper::Value initialValue) {
+    const std::vector<std::string>& keys = *_listOfBinaryDataKeys;
+    for (int index = 0; index < std::ssize(keys); ++index) {
+        if (StringOperation::IsSameString(keys[index], key)) return index;
+    }
+    const int index = *_numberOfKeysInBinaryDatabase;
+    rawBinaryData->value().keyedValues.push_back({key, std::move(initialValue)});
+    _listOfBinaryDataKeys->push_back(key);
+    *_numberOfKeysInBinaryDatabase = index + 1;
     return index;
 }
 

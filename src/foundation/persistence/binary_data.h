@@ -1,9 +1,11 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/static.h"
 #include "foundation/formats/binary_data_wrapper.h"
 #include "foundation/persistence/base_data_class.h"
 
@@ -32,12 +34,28 @@ void LoadData(const std::function<void()>& OnDataLoadFailed,
 class BinaryFormatedData {
 public:
     /// Gives the handle the position of its key, which is added if it is new, and sets it to the value there.
-    /// If the file cannot be read this throws, and the next registration tries again.
-    template <class T>
+    /// A handle that registers while the table is being loaded waits in a queue and is answered, in the order
+    /// of registration, as soon as the load completes. If the file cannot be read this throws, and the next
+    /// registration tries again.
+    template <BinaryValue T>
     static void RegisterInBinaryData(BinaryData<T>& binaryData) {
-        const int index = Attach(binaryData.GetKey(), binaryData.GetInitializedValue());
-        binaryData.SetIndexOfBinaryDataWrapper(index);
-        binaryData.SetData(GetData<T>(index));
+        if (*_isInitialDataLoaded) return AttachBinaryData(binaryData);
+        QueueOf<T>().push_back(&binaryData);
+        if (*_isDataLoadingProcessOnGoing) return;
+        *_isDataLoadingProcessOnGoing = true;
+        try {
+            LoadBinaryData();
+        } catch (...) {
+            *_isDataLoadingProcessOnGoing = false;
+            ForgetBinaryData(binaryData);
+            throw;
+        }
+    }
+
+    /// Takes a handle that is still waiting for the load off its queue.
+    template <BinaryValue T>
+    static void ForgetBinaryData(const BinaryData<T>& binaryData) {
+        std::erase(QueueOf<T>(), &binaryData);
     }
 
     /// A value of another type is converted; `FormatError` tells that it cannot be.
@@ -53,8 +71,35 @@ public:
     static void SaveDataSnapshot();
 
 private:
-    static int Attach(const std::string& key, BinaryDataWrapper::Value initialValue);
+    template <BinaryValue T>
+    static void AttachBinaryData(BinaryData<T>& binaryData) {
+        const int index = PositionOf(binaryData.GetKey(), binaryData.GetInitializedValue());
+        binaryData.SetIndexOfBinaryDataWrapper(index);
+        binaryData.SetData(GetData<T>(index));
+    }
+
+    template <BinaryValue T>
+    static std::deque<BinaryData<T>*>& QueueOf() {
+        if constexpr (std::same_as<T, bool>) return *_queueOfBooleanBinaryDataToBeRetrived;
+        if constexpr (std::same_as<T, int>) return *_queueOfIntegerBinaryDataToBeRetrived;
+        if constexpr (std::same_as<T, float>) return *_queueOfFloatBinaryDataToBeRetrived;
+        if constexpr (std::same_as<T, double>) return *_queueOfDoubleBinaryDataToBeRetrived;
+        if constexpr (std::same_as<T, std::string>) return *_queueOfStringBinaryDataToBeRetrived;
+    }
+
+    /// Reads the file, or writes an empty one first, then answers the queues.
+    static void LoadBinaryData();
+    /// The position of the key, appended with the initial value if the key is new.
+    static int PositionOf(const std::string& key, BinaryDataWrapper::Value initialValue);
     static BinaryDataWrapper::Value& At(int index);
+
+    static inline engine::Static<bool> _isInitialDataLoaded;
+    static inline engine::Static<bool> _isDataLoadingProcessOnGoing;
+    static inline engine::Static<std::deque<BinaryData<bool>*>> _queueOfBooleanBinaryDataToBeRetrived;
+    static inline engine::Static<std::deque<BinaryData<int>*>> _queueOfIntegerBinaryDataToBeRetrived;
+    static inline engine::Static<std::deque<BinaryData<float>*>> _queueOfFloatBinaryDataToBeRetrived;
+    static inline engine::Static<std::deque<BinaryData<double>*>> _queueOfDoubleBinaryDataToBeRetrived;
+    static inline engine::Static<std::deque<BinaryData<std::string>*>> _queueOfStringBinaryDataToBeRetrived;
 };
 
 /// A value in the binary store. It is lost at the end of the run unless a snapshot is taken.
@@ -67,6 +112,13 @@ public:
         if (OnValueChanged) this->OnValueChangedEvent.Add(std::move(OnValueChanged));
         BinaryFormatedData::RegisterInBinaryData(*this);
     }
+    /// A handle that is still waiting for the load leaves its queue.
+    ~BinaryData() {
+        if (_indexOnBinaryDataWrapper < 0) BinaryFormatedData::ForgetBinaryData(*this);
+    }
+    /// The store may hold the handle's address until it is attached.
+    BinaryData(const BinaryData&) = delete;
+    BinaryData& operator=(const BinaryData&) = delete;
 
     T GetData() const { return BinaryFormatedData::GetData<T>(_indexOnBinaryDataWrapper); }
 

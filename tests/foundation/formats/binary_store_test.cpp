@@ -158,4 +158,36 @@ TEST_F(BinaryStore, NoFailureTouchesTheFile) {
     EXPECT_THROW(SaveLoadOperation::SaveData({}, {}, "../outside", "bd"), std::invalid_argument);
 }
 
+TEST(BinaryStoreLoading, AnswersHandlesThatRegisterDuringTheLoadOnceItCompletes) {
+    const test::TemporaryFolder folder;
+    std::vector<std::string> heard;
+    std::unique_ptr<BinaryData<bool>> waiting;
+    std::unique_ptr<BinaryData<int>> sameKey;
+    const auto whileLoading = [&] {
+        waiting = std::make_unique<BinaryData<bool>>(
+            "sound", true, [&](bool value) { heard.push_back(fmt::format("sound {}", value)); });
+        sameKey = std::make_unique<BinaryData<int>>("laps", 8);
+        BinaryData<double> gone("gone", 1.0);  // leaves before the load completes, and is never answered
+        EXPECT_THROW(waiting->GetData(), std::out_of_range);
+        heard.emplace_back("registered");
+    };
+    engine::EngineSettings settings{.dataFolder = folder.Path()};
+    settings.logSink = [&](engine::log::Level, std::string_view text) {
+        if (text == "Failed to retrive the binaryData") whileLoading();
+    };
+    const engine::Engine running(std::move(settings));
+
+    const BinaryData<int> laps("laps", 3, [&](int value) { heard.push_back(fmt::format("laps {}", value)); });
+    EXPECT_THAT(heard, ElementsAre("registered", "sound true", "laps 3"));
+    EXPECT_EQ(sameKey->GetData(), 3);
+    sameKey->SetData(5);
+    EXPECT_EQ(laps.GetData(), 5);
+
+    BinaryFormatedData::SaveDataSnapshot();
+    const auto saved =
+        BinaryDataWrapper::FromBytes(engine::ReadFile(folder.Path() / "binaryDataWrapper.bd").value());
+    EXPECT_THAT(saved.keyedValues,
+                ElementsAre(BinaryDataWrapper::Entry{"sound", true}, BinaryDataWrapper::Entry{"laps", 5}));
+}
+
 }  // namespace

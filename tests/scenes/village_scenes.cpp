@@ -258,9 +258,18 @@ PlayerControllerOnNavMesh& AddJoystickWalker(glm::vec3 position) {
 
         SceneObject& joystick = overlay.AddChild("Joystick");
         player.visualSetOfController = joystick;
-        AddDisc(joystick, content::sprites::Disc(), 1.0f, theme::kPanel.WithAlpha(0.45f), 0);
-        AddDisc(joystick, content::sprites::Ring(), 1.05f, theme::kPanel.WithAlpha(0.6f), 1);
-        player.pointer = AddDisc(joystick, content::sprites::Disc(), 0.42f, theme::kAccent, 2);
+        const auto renderer = [](const engine::Transform& disc) {
+            return disc.Owner().Get<engine::SpriteRenderer>();
+        };
+        player.innerBorderOutlineImage = content::sprites::Disc();
+        player.innerBorderOutlineSR = renderer(
+            AddDisc(joystick, player.innerBorderOutlineImage, 1.0f, theme::kPanel.WithAlpha(0.45f), 0));
+        player.outerBorderOutlineImage = content::sprites::Ring();
+        player.outerBorderOutlineSR = renderer(
+            AddDisc(joystick, player.outerBorderOutlineImage, 1.05f, theme::kPanel.WithAlpha(0.6f), 1));
+        player.pointerImage = content::sprites::Disc();
+        player.pointer = AddDisc(joystick, player.pointerImage, 0.42f, theme::kAccent, 2);
+        player.pointerSR = renderer(*player.pointer);
     });
 }
 

@@ -66,7 +66,7 @@ void PlayerControllerOnNavMesh::OnFrame() {
     if (touch->phase == engine::TouchPhase::Began) {
         Press(touch->position);
     } else if (touch->phase == engine::TouchPhase::Ended) {
-        Release();
+        Release(touch->position);
     } else {
         m_PreviousPosition = std::exchange(m_TouchPosition, touch->position);
     }
@@ -84,7 +84,8 @@ void PlayerControllerOnNavMesh::Press(glm::vec2 position) {
     OnTouchDownEvent.Raise();
 }
 
-void PlayerControllerOnNavMesh::Release() {
+void PlayerControllerOnNavMesh::Release(glm::vec2 position) {
+    m_TouchUpPosition = position;
     if (showControllerOnTouch && visualSetOfController->IsActiveSelf()) {
         pointer->SetLocalPosition({});
         visualSetOfController->SetActive(false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/curve.h"
@@ -9,6 +11,8 @@
 namespace engine {
 class Camera;
 class NavAgent;
+class Sprite;
+class SpriteRenderer;
 }  // namespace engine
 
 /// Steers a navigation agent with a joystick that appears where the finger goes down. The finger's distance
@@ -23,10 +27,17 @@ public:
     bool showControllerOnTouch = false;
     engine::Ref<engine::Camera> orthographicCamera;
     engine::Ref<engine::SceneObject> visualSetOfController;  ///< A child of that camera.
-    engine::Ref<engine::Transform> pointer;                  ///< The knob, a child of the visuals.
     // Radii in the camera's units. Within the inner one the character stands still.
     float areaOfOuterBorderOutline = 0.0f;
+    // The joystick's pictures, kept for the scene; they show and hide with the visuals.
+    std::shared_ptr<engine::Sprite> outerBorderOutlineImage;
+    engine::Ref<engine::SpriteRenderer> outerBorderOutlineSR;
     float areaOfInnerBorderOutline = 0.0f;
+    std::shared_ptr<engine::Sprite> innerBorderOutlineImage;
+    engine::Ref<engine::SpriteRenderer> innerBorderOutlineSR;
+    engine::Ref<engine::Transform> pointer;  ///< The knob, a child of the visuals.
+    std::shared_ptr<engine::Sprite> pointerImage;
+    engine::Ref<engine::SpriteRenderer> pointerSR;
 
     engine::BindableEvent<> OnTouchDownEvent;
     engine::BindableEvent<> OnTouchUpEvent;
@@ -51,7 +62,7 @@ private:
     void OnFrame() override;
 
     void Press(glm::vec2 position);
-    void Release();
+    void Release(glm::vec2 position);
     glm::vec2 ToJoystickSpace(glm::vec2 screenPoint) const;
 
     engine::Routine RunJoystick();
@@ -68,6 +79,7 @@ private:
     glm::vec2 m_PreviousPosition;
     glm::vec2 m_TouchDownPosition;
     glm::vec2 m_TouchPosition;
+    glm::vec2 m_TouchUpPosition;
     engine::Ref<engine::Transform> m_JoyesticTransformReference;  ///< The joystick's centre.
     bool m_IsJoyesticControlActive = false;                       ///< Whether the knob follows the finger.
     float m_ModifiedVelocity = 0.0f;

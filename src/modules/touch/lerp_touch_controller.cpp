@@ -15,13 +15,16 @@ void LerpTouchController::EnableLerpTouchController(bool listenToTouches, bool r
         AddGlobalTouchController();
         m_IsGlobalTouchControllerAdded = true;
     }
-    if (recalculateValues) ResetLerpValue(kMiddle);
-    if (!recalculateWaypoints) return;
-    for (const auto& controller : AllControllers()) controller->EnableMovement(/*recalculate=*/true);
+    if (recalculateValues) SetUp();
+    if (recalculateWaypoints) {
+        for (const auto& controller : AllControllers()) controller->EnableMovement(/*recalculate=*/true);
+    }
+    m_IsLerpTouchControllerRunning = true;
 }
 
 void LerpTouchController::DisableLerpTouchController() {
     if (std::exchange(m_IsGlobalTouchControllerAdded, false)) RemoveGlobalTouchController();
+    m_IsLerpTouchControllerRunning = false;
     for (const auto& controller : AllControllers()) controller->DisableMovement();
 }
 
@@ -43,15 +46,24 @@ void LerpTouchController::OnCreate() {
     m_InitialScrollSpeedOnVertical = scrollSpeedOnVertical;
 }
 
+void LerpTouchController::SetUp() {
+    m_NumberOfLerpEventControllerAtHorizontal = int(lerpEventControllerForHorizontal.size());
+    m_NumberOfLerpEventControllerAtVertical = int(lerpEventControllerForVertical.size());
+    ResetLerpValue(kMiddle);
+}
+
 GlobalTouchController::Handlers LerpTouchController::TouchHandlers() {
-    return {.down = {this, &LerpTouchController::OnTouchDown}, .held = {this, &LerpTouchController::OnTouch}};
+    return {.down = {this, &LerpTouchController::OnTouchDown},
+            .held = {this, &LerpTouchController::OnTouch},
+            .up = {this, &LerpTouchController::OnTouchUp}};
 }
 
 void LerpTouchController::OnTouchDown(glm::vec3 position, int /*index*/) {
-    m_PreviousTouchPosition = position;
+    m_TouchDownPosition = m_PreviousTouchPosition = position;
 }
 
 void LerpTouchController::OnTouch(glm::vec3 position, int /*index*/) {
+    m_TouchPosition = position;
     const glm::vec3 movement = position - std::exchange(m_PreviousTouchPosition, position);
     m_LerpValueOnHorizontal = Scrolled(m_LerpValueOnHorizontal, movement.x, scrollSpeedOnHorizontal);
     m_LerpValueOnVertical = Scrolled(m_LerpValueOnVertical, movement.y, scrollSpeedOnVertical);
@@ -64,11 +76,18 @@ engine::Refs<LerpWaypointController> LerpTouchController::AllControllers() const
     return all;
 }
 
+void LerpTouchController::OnTouchUp(glm::vec3 position, int /*index*/) {
+    m_TouchUpPosition = position;
+}
+
 void LerpTouchController::Drive(float speed) const {
-    for (const auto& controller : lerpEventControllerForHorizontal) {
-        controller->LerpThroughPositions(m_LerpValueOnHorizontal, speed);
-    }
-    for (const auto& controller : lerpEventControllerForVertical) {
-        controller->LerpThroughPositions(m_LerpValueOnVertical, speed);
-    }
+    // An array that has shrunk since set-up is driven as far as it goes.
+    const auto drive = [speed](const engine::Refs<LerpWaypointController>& controllers, int count,
+                               float value) {
+        const auto end = controllers.begin() + std::min<std::ptrdiff_t>(count, std::ssize(controllers));
+        for (auto it = controllers.begin(); it != end; ++it) (*it)->LerpThroughPositions(value, speed);
+    };
+    drive(lerpEventControllerForHorizontal, m_NumberOfLerpEventControllerAtHorizontal,
+          m_LerpValueOnHorizontal);
+    drive(lerpEventControllerForVertical, m_NumberOfLerpEventControllerAtVertical, m_LerpValueOnVertical);
 }

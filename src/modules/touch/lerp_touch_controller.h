@@ -31,23 +31,35 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnFirstFrame() override { ResetLerpValue(kMiddle); }
+    void OnFirstFrame() override { SetUp(); }
     void OnDestroy() override { RemoveGlobalTouchController(); }
 
 private:
     static constexpr float kMiddle = 0.5f;
 
+    /// Counts the controllers to drive, and puts both values in the middle.
+    void SetUp();
+
     GlobalTouchController::Handlers TouchHandlers();
     void OnTouchDown(glm::vec3 position, int index);
     void OnTouch(glm::vec3 position, int index);
+    void OnTouchUp(glm::vec3 position, int index);
 
     engine::Refs<LerpWaypointController> AllControllers() const;
     void Drive(float speed) const;
 
+    bool m_IsLerpTouchControllerRunning = false;
     bool m_IsGlobalTouchControllerAdded = false;
+    // Touches move only the controllers that were in the arrays at set-up.
+    int m_NumberOfLerpEventControllerAtHorizontal = 0;
+    int m_NumberOfLerpEventControllerAtVertical = 0;
     float m_InitialScrollSpeedOnHorizontal = 0.0f;
     float m_InitialScrollSpeedOnVertical = 0.0f;
     float m_LerpValueOnHorizontal = kMiddle;
     float m_LerpValueOnVertical = kMiddle;
-    glm::vec3 m_PreviousTouchPosition;
+    // Screen positions.
+    glm::vec3 m_PreviousTouchPosition{};
+    glm::vec3 m_TouchDownPosition{};
+    glm::vec3 m_TouchPosition{};
+    glm::vec3 m_TouchUpPosition{};
 };

@@ -29,7 +29,7 @@ public:
 
     // These two switch only its own touch control; requests move the object regardless.
     void EnableMovement(bool recalculate);
-    void DisableMovement() { GlobalTouchController::Unregister(TouchHandlers()); }
+    void DisableMovement();
 
     // Without waypoints, the object's own pose.
     glm::vec3 GetPositionThroughLerpValue(float value) const;
@@ -49,14 +49,28 @@ private:
     };
 
     void SetUp();
-    void PlaceObject() const;
+    void PlaceObject(glm::vec3 position, glm::quat rotation);
+    std::size_t SegmentOf(float value) const;
     PlaceOnPath Locate(float value) const;
 
     GlobalTouchController::Handlers TouchHandlers();
+    void OnTouchDown(glm::vec3 position, int index);
     void OnTouch(glm::vec3 position, int index);
+    void OnTouchUp(glm::vec3 position, int index);
 
-    glm::vec2 m_ScreenResolution{};  ///< As it was at set-up: the finger's x is a share of this width.
-    std::vector<float> m_LerpPointForWaypoints;  ///< The value at the end of each segment.
-    float m_CurrentValueOfLerp = 0.0f;
+    bool m_IsMovementEnabled = false;
+    int m_NumberOfLerpPoints = 0;  ///< Segments: one fewer than the waypoints, or none.
+    // The range of the segment that the last request used, when it was not the first.
+    float m_LowerBoundaryOfLerp = 0.0f;
+    float m_UpperBoundaryOflerp = 0.0f;
     float m_AbsoluteLerpValueInRange = 0.0f;
+    float m_CurrentValueOfLerp = 0.0f;
+    std::vector<float> m_LerpPointForWaypoints;  ///< The value at the end of each segment.
+    // The pose last given to the object.
+    glm::quat m_ModifiedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 m_ModifiedPosition{};
+    glm::vec2 m_ScreenResolution{};  ///< As it was at set-up: the finger's x is a share of this width.
+    glm::vec2 m_TouchDownPosition{};
+    glm::vec2 m_TouchPosition{};
+    glm::vec2 m_TouchUpPosition{};
 };

@@ -89,4 +89,28 @@ TEST_F(LerpControllers, EachFrameOfMovementScrollsOneStepUntilTheControllerIsDis
     EXPECT_FALSE(touches.OnTouch.HasListeners());
 }
 
+TEST_F(LerpControllers, OnlyTheControllersCountedAtSetUpFollowTheFinger) {
+    LerpWaypointController& first = AddPath({0, 1});
+    LerpWaypointController& late = AddPath({0, 1});
+    auto& scroller = engine::CreateObject("Scroller").Add<LerpTouchController>();
+    scroller.lerpEventControllerForHorizontal = {first};
+    scroller.EnableLerpTouchController(true, true, false);
+    scroller.lerpEventControllerForHorizontal.push_back(late);
+
+    scroller.SnapToLerpPoint();
+    EXPECT_FLOAT_EQ(X(first), 0.5f);
+    EXPECT_FLOAT_EQ(X(late), 0.0f);
+
+    scroller.EnableLerpTouchController(false, true, false);
+    scroller.SnapToLerpPoint();
+    EXPECT_FLOAT_EQ(X(late), 0.5f);
+
+    // An array that shrank after set-up drives what is left of it.
+    scroller.lerpEventControllerForHorizontal = {late};
+    scroller.ResetLerpValue(1.0f);
+    scroller.SnapToLerpPoint();
+    EXPECT_FLOAT_EQ(X(first), 0.5f);
+    EXPECT_FLOAT_EQ(X(late), 1.0f);
+}
+
 }  // namespace

@@ -26,9 +26,17 @@ struct Window::Backend {
 
     PixelArea Place() const { return Letterbox(window.PixelSize(), ScreenSize()); }
 
+    void ShowFrame(const Stage& stage) {
+        window.Swap(vsync && stage.verticalSync);
+        drawnUnshown = false;
+        anyShown = true;
+    }
+
     SdlWindow window;
     Renderer renderer;
     bool vsync;
+    bool drawnUnshown = false;
+    bool anyShown = false;
 };
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<Backend>(options)) {
@@ -47,9 +55,12 @@ void Window::Draw() {
         std::this_thread::sleep_for(kMinimisedFrame);
         return;
     }
-    const PixelArea place = backend->Place();
-    backend->renderer.Render(place, backend->window.PixelSize());
-    backend->window.Swap(backend->vsync && stage.verticalSync);
+    // A frame is shown when the next one is drawn, so that the renderer finishes it while the engine updates.
+    // The first is shown at once, as the start waits for it.
+    if (backend->drawnUnshown) backend->ShowFrame(stage);
+    backend->renderer.Render(backend->Place(), backend->window.PixelSize());
+    backend->drawnUnshown = true;
+    if (!backend->anyShown) backend->ShowFrame(stage);
 }
 
 std::vector<InputEvent> Window::Poll() {

@@ -67,14 +67,15 @@ void UploadArea(const Texture& texture, PixelArea area) {
 
 }  // namespace
 
-void GpuAssets::Draw(const std::shared_ptr<const Mesh>& mesh, int section) {
+std::size_t GpuAssets::Draw(const std::shared_ptr<const Mesh>& mesh, int section) {
     MeshCopy& copy = meshes[mesh];
     glBindVertexArray(copy.layout);
     if (copy.revision != mesh->GetRevision()) Upload(*mesh, copy);
-    if (!copy.wellFormed) return;
+    if (!copy.wellFormed) return 0;
 
     const std::span<const std::uint32_t> indices = mesh->Section(section);
     gl::DrawTriangles(indices.data() - mesh->indices.data(), indices.size());
+    return indices.size() / 3;
 }
 
 void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {

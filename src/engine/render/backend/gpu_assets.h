@@ -14,7 +14,8 @@ class Mesh;
 class GpuAssets {
 public:
     /// A mesh that is not well formed logs an error, once, and is not drawn.
-    void Draw(const std::shared_ptr<const Mesh>& mesh, int section);
+    /// Returns the number of triangles drawn.
+    std::size_t Draw(const std::shared_ptr<const Mesh>& mesh, int section);
     /// Binds the texture to the active unit, which is normally that of the base map.
     void Bind(const std::shared_ptr<const Texture>& texture);
 

@@ -69,6 +69,13 @@ Renderer::Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing,
 }
 
 void Renderer::Render(PixelArea place, glm::ivec2 windowSize) {
+    DrawPicture(place, windowSize);
+    // Hands the last of the frame to a software renderer's workers, which would otherwise start on it only
+    // when the window shows it.
+    glFlush();
+}
+
+void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize) {
     assets.DropUnused();
     if (!target || target->Size() != place.size)
         target.emplace(place.size, antiAliasing ? Smoothing::Apart : Smoothing::None);

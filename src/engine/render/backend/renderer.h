@@ -16,12 +16,14 @@ public:
     /// Throws `std::runtime_error` when a shader file of the folder cannot be read.
     Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows);
 
-    /// Draws the logical screen into its place in the window, and blackens the rest.
+    /// Draws the logical screen into its place in the window, and blackens the rest. Returns once the drawing
+    /// is under way, not done.
     void Render(PixelArea place, glm::ivec2 windowSize);
     /// The picture last drawn into this place of the window, before the window shows it.
     Texture ReadPicture(PixelArea place) const;
 
 private:
+    void DrawPicture(PixelArea place, glm::ivec2 windowSize);
     void DrawScene(const Camera& camera);
     /// Those in the world and on a camera's plane first, then the overlays.
     void DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Camera* camera,

@@ -16,6 +16,11 @@
 namespace engine {
 namespace {
 
+// On the software renderer's calling thread a draw costs about what 50 triangles do.
+constexpr std::size_t kWorkOfADraw = 50;
+// The work in each piece handed to the rasteriser, in triangles: a frame of the race holds some 50,000.
+constexpr std::size_t kWorkHandedOver = 4000;
+
 /// What a variant of the surface shader does. A pixel pays only for what its item needs.
 enum Feature : unsigned {
     kLit,
@@ -213,7 +218,16 @@ void ScenePass::DrawMesh(const DrawItem& item, const ItemProgram& program) {
     glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(item.matrix));
     gl::SetEnabled(GL_CULL_FACE, !item.material->doubleSided);
     glFrontFace(IsReflection(item.matrix) ? GL_CCW : GL_CW);
-    assets.Draw(item.mesh, item.section);
+    HandOver(assets.Draw(item.mesh, item.section));
+}
+
+void ScenePass::HandOver(std::size_t triangles) {
+    unhandedWork += triangles + kWorkOfADraw;
+    if (unhandedWork < kWorkHandedOver) return;
+    // A software renderer bins the draws of a frame on this thread, and its workers rasterise only what is
+    // flushed. Flushing in pieces lets them rasterise one piece while this thread bins the next.
+    glFlush();
+    unhandedWork = 0;
 }
 
 const ScenePass::ItemProgram& ScenePass::SurfaceProgram(unsigned features) {

@@ -57,6 +57,8 @@ private:
     /// A coat is a texture that a shader lays over the base map.
     void BindCoat(int coat, const std::shared_ptr<const Texture>& texture);
     void DrawMesh(const DrawItem& item, const ItemProgram& program);
+    /// Counts a draw's work, and hands what has been drawn so far to the rasteriser once there is enough.
+    void HandOver(std::size_t triangles);
     const ItemProgram& SurfaceProgram(unsigned features);
 
     const gl::ShaderLibrary& shaders;
@@ -71,6 +73,8 @@ private:
     std::map<unsigned, ItemProgram> surfacePrograms;
     std::optional<gl::Program> skyProgram;
     std::optional<ShadowMap> shadowMap;
+    // What has been drawn since the rasteriser was last handed work, in triangles (a draw counts as some).
+    std::size_t unhandedWork = 0;
 };
 
 }  // namespace engine

@@ -87,6 +87,7 @@ void GameLevelLoad(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         LevelLoader::RestartLevel();
         game.Step();
+        game.ShowDrawnFrame();
     }
 }
 BENCHMARK(GameLevelLoad)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -104,6 +105,7 @@ void GameLevelNext(benchmark::State& state) {
         state.ResumeTiming();
         LevelLoader::NextLevel();
         game.Step();
+        game.ShowDrawnFrame();
     }
 }
 BENCHMARK(GameLevelNext)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -124,10 +126,11 @@ void GameShopTabs(benchmark::State& state) {
         double wall = 0;
         double thread = 0;
     };
-    const auto timed = [](Longest& longest, const auto& frames) {
+    const auto timed = [&game](Longest& longest, const auto& frames) {
         const auto start = std::chrono::steady_clock::now();
         const Milliseconds startOfThread = ThreadTime();
         frames();
+        game.ShowDrawnFrame();
         longest.wall = std::max(longest.wall, Milliseconds(std::chrono::steady_clock::now() - start).count());
         longest.thread = std::max(longest.thread, (ThreadTime() - startOfThread).count());
     };

@@ -21,6 +21,8 @@ public:
 
     /// The scenes as they stand now.
     engine::Texture Capture() { return window->Capture(); }
+    /// Waits until the frame last drawn is finished and shown.
+    void ShowDrawnFrame() { window->ShowDrawnFrame(); }
     /// The colour that a point of the logical screen has now.
     engine::Color ColorAt(glm::vec2 screenPoint);
     /// The colour now seen where the main camera shows this point of the world.

@@ -57,10 +57,14 @@ void Window::Draw() {
     }
     // A frame is shown when the next one is drawn, so that the renderer finishes it while the engine updates.
     // The first is shown at once, as the start waits for it.
-    if (backend->drawnUnshown) backend->ShowFrame(stage);
+    ShowDrawnFrame();
     backend->renderer.Render(backend->Place(), backend->window.PixelSize());
     backend->drawnUnshown = true;
     if (!backend->anyShown) backend->ShowFrame(stage);
+}
+
+void Window::ShowDrawnFrame() {
+    if (backend->drawnUnshown) backend->ShowFrame(Use<Stage>());
 }
 
 std::vector<InputEvent> Window::Poll() {

@@ -37,6 +37,8 @@ public:
 
     /// Draws the running engine's scenes as they stand and returns the picture, without the letterbox bars.
     Texture Capture();
+    /// A frame is shown when the next one is drawn. This shows the last one drawn now, once it is finished.
+    void ShowDrawnFrame();
 
 private:
     struct Backend;

@@ -55,10 +55,9 @@ void Window::Draw() {
         std::this_thread::sleep_for(kMinimisedFrame);
         return;
     }
-    // A frame is shown when the next one is drawn, so that the renderer finishes it while the engine updates.
-    // The first is shown at once, as the start waits for it.
-    ShowDrawnFrame();
-    backend->renderer.Render(backend->Place(), backend->window.PixelSize());
+    // A frame is shown once the next one's scenes are drawn, so that the renderer finishes it while the
+    // engine updates and draws them. The first is shown at once, as the start waits for it.
+    backend->renderer.Render(backend->Place(), backend->window.PixelSize(), [this] { ShowDrawnFrame(); });
     backend->drawnUnshown = true;
     if (!backend->anyShown) backend->ShowFrame(stage);
 }
@@ -73,6 +72,7 @@ std::vector<InputEvent> Window::Poll() {
 }
 
 Texture Window::Capture() {
+    ShowDrawnFrame();
     const PixelArea place = backend->Place();
     backend->renderer.Render(place, backend->window.PixelSize());
     return backend->renderer.ReadPicture(place);

@@ -68,14 +68,15 @@ Renderer::Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing,
     glDisable(GL_DITHER);
 }
 
-void Renderer::Render(PixelArea place, glm::ivec2 windowSize) {
-    DrawPicture(place, windowSize);
+void Renderer::Render(PixelArea place, glm::ivec2 windowSize, const std::function<void()>& beforeWindow) {
+    DrawPicture(place, windowSize, beforeWindow);
     // Hands the last of the frame to a software renderer's workers, which would otherwise start on it only
     // when the window shows it.
     glFlush();
 }
 
-void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize) {
+void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize,
+                           const std::function<void()>& beforeWindow) {
     assets.DropUnused();
     if (!target || target->Size() != place.size)
         target.emplace(place.size, antiAliasing ? Smoothing::Apart : Smoothing::None);
@@ -101,10 +102,12 @@ void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize) {
     if (!antiAliasing) {
         target->Resolve();
         DrawCanvases(canvases, mainCamera, {});
+        if (beforeWindow) beforeWindow();
         ClearWindow(place, windowSize);
         target->Present(place.origin);
         return;
     }
+    if (beforeWindow) beforeWindow();
     ClearWindow(place, windowSize);
     glViewport(place.origin.x, place.origin.y, place.size.x, place.size.y);
     // With no scene there is nothing to smooth, and a first frame of the interface alone need not wait for

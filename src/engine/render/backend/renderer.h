@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,13 +18,14 @@ public:
     Renderer(const std::filesystem::path& shaderFolder, bool antiAliasing, bool shadows);
 
     /// Draws the logical screen into its place in the window, and blackens the rest. Returns once the drawing
-    /// is under way, not done.
-    void Render(PixelArea place, glm::ivec2 windowSize);
+    /// is under way, not done. `beforeWindow` runs between the scenes, which are drawn off the window, and
+    /// the first drawing into the window, which may show its last frame then.
+    void Render(PixelArea place, glm::ivec2 windowSize, const std::function<void()>& beforeWindow = {});
     /// The picture last drawn into this place of the window, before the window shows it.
     Texture ReadPicture(PixelArea place) const;
 
 private:
-    void DrawPicture(PixelArea place, glm::ivec2 windowSize);
+    void DrawPicture(PixelArea place, glm::ivec2 windowSize, const std::function<void()>& beforeWindow);
     void DrawScene(const Camera& camera);
     /// Those in the world and on a camera's plane first, then the overlays.
     void DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Camera* camera,

@@ -18,6 +18,22 @@ int CountAlong(float length, float spacing) {
     return std::max(1, engine::RoundToInt(length / spacing));
 }
 
+/// Adds a mesh's triangles to another's as they are, without texture coordinates. The first of `count` such
+/// meshes makes room for them all.
+void AddUntextured(engine::Mesh& mesh, const engine::Mesh& other, std::size_t count) {
+    if (mesh.indices.capacity() < mesh.indices.size() + other.indices.size()) {
+        mesh.positions.reserve(mesh.positions.size() + count * other.positions.size());
+        mesh.normals.reserve(mesh.normals.size() + count * other.normals.size());
+        mesh.colors.reserve(mesh.colors.size() + count * other.colors.size());
+        mesh.indices.reserve(mesh.indices.size() + count * other.indices.size());
+    }
+    const auto first = static_cast<std::uint32_t>(mesh.positions.size());
+    mesh.positions.insert(mesh.positions.end(), other.positions.begin(), other.positions.end());
+    mesh.normals.insert(mesh.normals.end(), other.normals.begin(), other.normals.end());
+    mesh.colors.insert(mesh.colors.end(), other.colors.begin(), other.colors.end());
+    for (const std::uint32_t index : other.indices) mesh.indices.push_back(first + index);
+}
+
 Shape HazardBarrel() {
     const Shape mark = Extrude({{-0.15f, -0.12f}, {0.15f, -0.12f}, {0, 0.14f}}, 0.02f, kTyre)
                            .At(0, 0.62f, -0.5f)
@@ -97,12 +113,19 @@ std::shared_ptr<engine::Mesh> CrusherRailMesh(float length, float depth) {
 
 std::shared_ptr<engine::Mesh> DamagePatchMesh(float width, float length) {
     constexpr float kBorder = 0.4f;
+    constexpr glm::vec3 kLift(0, 0.05f, 0);
     const glm::vec2 bed = glm::vec2(width, length) - 2 * kBorder;
-    Shape patch = Warning(Tile(width, kBorder, kDanger).At(0, 0, (length - kBorder) * 0.5f).MirroredZ() +
-                          Tile(kBorder, bed.y, kDanger).At((width - kBorder) * 0.5f, 0, 0).MirroredX());
-    patch += Tile(bed.x, bed.y, Color::Hex(0x571C24));
+    Shape ground = Warning(Tile(width, kBorder, kDanger).At(0, 0, (length - kBorder) * 0.5f).MirroredZ() +
+                           Tile(kBorder, bed.y, kDanger).At((width - kBorder) * 0.5f, 0, 0).MirroredX());
+    ground += Tile(bed.x, bed.y, Color::Hex(0x571C24));
+    const auto mesh = ground.At(kLift).ToMesh();
+    // Nothing textures the patch, so texture coordinates would only take room.
+    mesh->uvs.clear();
 
+    // Each spike on its ember is made into triangles apart and added on, as they share no corners: the
+    // largest patches have over five hundred, and their shape and its copies would take megabytes at once.
     const glm::ivec2 count{CountAlong(bed.x, 0.95f), CountAlong(bed.y, 1.1f)};
+    std::size_t toCome = std::size_t(count.x) * std::size_t(count.y);
     engine::RandomSource source(1);
     for (int column = 0; column < count.x; ++column) {
         for (int row = 0; row < count.y; ++row) {
@@ -111,10 +134,11 @@ std::shared_ptr<engine::Mesh> DamagePatchMesh(float width, float length) {
             const Shape ember =
                 Lathe({{0.38f, 0.02f}, {0, 0.08f}}, engine::Lerp(kDanger, kFlame, source.Value()), 5);
             const Shape spike = Spike(0.19f, source.Range(0.45f, 0.65f), kChrome, 4);
-            patch += (ember + spike).Turned(0, source.Range(0.0f, 90.0f), 0).At(place.x, 0, place.y);
+            const Shape piece =
+                (ember + spike).Turned(0, source.Range(0.0f, 90.0f), 0).At(place.x, 0, place.y);
+            AddUntextured(*mesh, *piece.At(kLift).ToMesh(), toCome--);
         }
     }
-    auto mesh = patch.At(0, 0.05f, 0).ToMesh();
     mesh->ShrinkToFit();
     return mesh;
 }

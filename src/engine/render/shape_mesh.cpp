@@ -21,7 +21,7 @@ Place PlaceOf(glm::vec3 position) {
 /// Turns faces into triangles, with one vertex for all the corners that are alike.
 class MeshWriter {
 public:
-    MeshWriter(const Shape& shape, Mesh& mesh) : mesh(mesh) {
+    MeshWriter(const Shape& shape, Mesh& mesh, MeshUvs uvs) : mesh(mesh), keepsUvs(uvs == MeshUvs::Kept) {
         for (const Shape::Face& face : shape.faces) {
             if (!face.smooth) continue;
             for (const Shape::Corner& corner : face.corners) {
@@ -59,7 +59,7 @@ private:
     std::uint32_t VertexFor(const Shape::Corner& corner, glm::vec3 normal, Junction& junction) {
         const Color32 color = Color32::From(corner.color);
         for (const std::uint32_t i : junction.vertices) {
-            if (mesh.colors[i] == color && mesh.uvs[i] == corner.uv &&
+            if (mesh.colors[i] == color && (!keepsUvs || mesh.uvs[i] == corner.uv) &&
                 glm::distance(mesh.normals[i], normal) < 1e-3f) {
                 return i;
             }
@@ -68,20 +68,22 @@ private:
         mesh.positions.push_back(corner.position);
         mesh.normals.push_back(normal);
         mesh.colors.push_back(color);
-        mesh.uvs.push_back(corner.uv);
+        if (keepsUvs) mesh.uvs.push_back(corner.uv);
         return junction.vertices.back();
     }
 
     Mesh& mesh;
+    bool keepsUvs;
     std::map<Place, Junction> junctions;
 };
 
 }  // namespace
 
-std::shared_ptr<Mesh> Shape::ToMesh() const {
+std::shared_ptr<Mesh> Shape::ToMesh(MeshUvs uvs) const {
     auto mesh = std::make_shared<Mesh>();
-    MeshWriter writer(*this, *mesh);
+    MeshWriter writer(*this, *mesh, uvs);
     for (const Face& face : faces) writer.Write(face);
+    mesh->ShrinkToFit();
     return mesh;
 }
 

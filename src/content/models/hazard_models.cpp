@@ -121,7 +121,7 @@ std::shared_ptr<engine::Mesh> DamagePatchMesh(float width, float length) {
     Shape ground = Warning(Tile(width, kBorder, kDanger).At(0, 0, (length - kBorder) * 0.5f).MirroredZ() +
                            Tile(kBorder, bed.y, kDanger).At((width - kBorder) * 0.5f, 0, 0).MirroredX());
     ground += Tile(bed.x, bed.y, Color::Hex(0x571C24));
-    const auto mesh = ground.At(kLift).ToMesh(MeshUvs::None);
+    auto mesh = ground.At(kLift).ToMesh(MeshUvs::None);
 
     // Each spike on its ember is made into triangles apart and added on, as they share no corners: the
     // largest patches have over five hundred, and their shape and its copies would take megabytes at once.

@@ -55,7 +55,9 @@ std::array<std::shared_ptr<engine::Mesh>, 6> MakeDominoes() {
         const Shape face = Pips(i + 1, colors[i % 3]).At(0, 0.58f, 0) + Panel(0.9f, 0.06f, kNavy) +
                            Pips((i + 2) % 6 + 1, colors[(i + 1) % 3]).At(0, -0.58f, 0);
         dominoes[std::size_t(i)] =
-            (Box({1.2f, 2.4f, 0.36f}, kCream, 0.07f) + face.At(0, 0, -0.19f).MirroredZ()).Standing().ToMesh();
+            (Box({1.2f, 2.4f, 0.36f}, kCream, 0.07f) + face.At(0, 0, -0.19f).MirroredZ())
+                .Standing()
+                .ToMesh(MeshUvs::None);
     }
     return dominoes;
 }
@@ -113,12 +115,12 @@ std::array<std::shared_ptr<engine::Mesh>, kRoadSignCount> MakeSigns() {
                                                                                  kCream)
                                                                                .Turned(0, 0, 25)
                                                                                .At(0.1f, 0.26f, 0);
-    return {Signboard(kCream, kDanger, arrows.Scaled(-1, 1, 1)).ToMesh(),
-            Signboard(kCream, kDanger, arrows).ToMesh(),
-            Signboard(kDanger, kDangerStripe, shout).ToMesh(),
-            Signboard(kDanger, kDangerStripe, hump.MirroredX()).ToMesh(),
-            Signboard(kCream, kDenim, wave.MirroredX().Repeated(3, {0, 0.42f, 0})).ToMesh(),
-            Signboard(kCream, kTeal, leap).ToMesh()};
+    return {Signboard(kCream, kDanger, arrows.Scaled(-1, 1, 1)).ToMesh(MeshUvs::None),
+            Signboard(kCream, kDanger, arrows).ToMesh(MeshUvs::None),
+            Signboard(kDanger, kDangerStripe, shout).ToMesh(MeshUvs::None),
+            Signboard(kDanger, kDangerStripe, hump.MirroredX()).ToMesh(MeshUvs::None),
+            Signboard(kCream, kDenim, wave.MirroredX().Repeated(3, {0, 0.42f, 0})).ToMesh(MeshUvs::None),
+            Signboard(kCream, kTeal, leap).ToMesh(MeshUvs::None)};
 }
 
 /// Arrowheads that fill a flat rectangle and point along +z.
@@ -143,14 +145,14 @@ std::shared_ptr<engine::Mesh> FinishArchMesh(float span) {
                   .At(0, 0.7f, 0);
     return (banner.At(0, kClearance + height * 0.5f, 0) + Chequers(columns, 3, square).At(0, 0.04f, 0) +
             FinishPillar(kClearance + height + 0.3f).At(span * 0.5f + 0.7f, 0, 0).MirroredX())
-        .ToMesh();
+        .ToMesh(MeshUvs::None);
 }
 
 std::shared_ptr<engine::Mesh> BoostPadMesh(float width, float length) {
     const Shape plate = Box({width, 0.05f, length}, kBoost).Bottomless().Standing();
     const Shape bed = Tile(width - 0.4f, length - 0.4f, Color::Hex(0x0B7FA8)).At(0, 0.065f, 0);
     return (plate + bed + Arrows(width * 0.72f, length - 0.5f, Color::Hex(0xDFFBFF)).At(0, 0.08f, 0))
-        .ToMesh();
+        .ToMesh(MeshUvs::None);
 }
 
 std::shared_ptr<engine::Mesh> RampMesh(glm::vec3 size) {
@@ -166,7 +168,7 @@ std::shared_ptr<engine::Mesh> RampMesh(glm::vec3 size) {
                             .Graded(0.85f, 1.1f)
                             .Standing()
                             .Bottomless();
-    return (slope + deck.Warped(ontoSlope)).ToMesh();
+    return (slope + deck.Warped(ontoSlope)).ToMesh(MeshUvs::None);
 }
 
 std::shared_ptr<engine::Mesh> BumpMesh(BumpSize kind, glm::vec3 size) {
@@ -182,7 +184,7 @@ std::shared_ptr<engine::Mesh> BumpMesh(BumpSize kind, glm::vec3 size) {
         .Striped(kRight, large ? 1.1f : 0.75f, large ? kCream : kDarkMetal)
         .Graded(0.75f)
         .Smooth()
-        .ToMesh();
+        .ToMesh(MeshUvs::None);
 }
 
 std::shared_ptr<engine::Mesh> DominoMesh(int variant) {

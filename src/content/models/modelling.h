@@ -12,6 +12,7 @@ using namespace palette;
 using engine::kForward;
 using engine::kRight;
 using engine::kUp;
+using engine::MeshUvs;
 using engine::Shape;
 
 /// What `Make` returns, made once for each engine: for what every level needs.
@@ -49,9 +50,10 @@ public:
 /// How many models are on the shelf.
 int Count();
 
+/// Nothing textures the models of the levels.
 template <auto Make>
 auto MeshOf() {
-    return Make().ToMesh();
+    return Make().ToMesh(MeshUvs::None);
 }
 
 }  // namespace shelf

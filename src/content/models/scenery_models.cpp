@@ -5,15 +5,14 @@
 
 namespace content {
 
-SceneryModel::SceneryModel(const engine::Shape& shape) : mesh(shape.ToMesh()) {
-    mesh->ShrinkToFit();
+// Nothing textures the scenery.
+SceneryModel::SceneryModel(const engine::Shape& shape) : mesh(shape.ToMesh(engine::MeshUvs::None)) {
     for (const glm::vec3& point : mesh->positions)
         radius = std::max(radius, glm::length(engine::Flattened(point)));
 }
 
 SceneryModel::SceneryModel(const engine::Shape& shape, const engine::Shape& lights) : SceneryModel(shape) {
-    glow = lights.ToMesh();
-    glow->ShrinkToFit();
+    glow = lights.ToMesh(engine::MeshUvs::None);
 }
 
 }  // namespace content

@@ -86,7 +86,9 @@ const Entry& EntryOf(Sound sound) {
     if (const auto found = entries->find(sound); found != entries->end()) return found->second;
     const Recipe recipe = RecipeOf(sound);
     const auto make = [recipe] { return Synthesise(recipe.tones, recipe.peak); };
-    return (*entries)[sound] = {std::make_shared<engine::AudioClip>(recipe.name, make), recipe.pitchSpread};
+    // Without a device a sound is timed but never heard, so it is made only when a device asks.
+    const auto clip = std::make_shared<engine::AudioClip>(recipe.name, SampleCount(recipe.tones), make);
+    return (*entries)[sound] = {clip, recipe.pitchSpread};
 }
 
 }  // namespace

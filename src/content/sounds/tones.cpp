@@ -50,9 +50,17 @@ float Envelope(const Tone& tone, float seconds) {
     return engine::Clamp01(seconds / tone.attack) * left * left * left;
 }
 
+std::size_t FirstSample(const Tone& tone) {
+    return static_cast<std::size_t>(tone.start * kSampleRate);
+}
+
+std::size_t LengthInSamples(const Tone& tone) {
+    return static_cast<std::size_t>(tone.length * kSampleRate);
+}
+
 void MixIn(const Tone& tone, Samples& mix) {
-    const auto first = static_cast<std::size_t>(tone.start * kSampleRate);
-    const auto count = static_cast<std::size_t>(tone.length * kSampleRate);
+    const std::size_t first = FirstSample(tone);
+    const std::size_t count = LengthInSamples(tone);
     mix.resize(std::max(mix.size(), first + count));
 
     const float glide = std::pow(tone.to / tone.from, 1.0f / static_cast<float>(count));
@@ -68,6 +76,12 @@ void MixIn(const Tone& tone, Samples& mix) {
 
 float Note(int semitones) {
     return kMiddleC * std::exp2(static_cast<float>(semitones) / 12.0f);
+}
+
+std::size_t SampleCount(std::span<const Tone> tones) {
+    std::size_t count = 0;
+    for (const Tone& tone : tones) count = std::max(count, FirstSample(tone) + LengthInSamples(tone));
+    return count;
 }
 
 Samples Synthesise(std::span<const Tone> tones, float peak) {

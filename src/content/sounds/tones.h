@@ -27,6 +27,8 @@ struct Tone {
 /// The frequency of the note this many semitones above middle C.
 float Note(int semitones);
 
+/// How many samples `Synthesise` makes of the tones.
+std::size_t SampleCount(std::span<const Tone> tones);
 /// Mixes the tones and scales the result so that its loudest sample is `peak`.
 engine::AudioClip::Samples Synthesise(std::span<const Tone> tones, float peak);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     AudioClip(std::string name, Samples samples);
     /// `make` runs once, when the samples or their length are first needed.
     AudioClip(std::string name, std::function<Samples()> make);
+    /// `make` runs once, when the samples are first needed, and gives `count` of them. Without a device
+    /// nothing asks for them, so they are never made.
+    AudioClip(std::string name, std::size_t count, std::function<Samples()> make);
 
     const std::string& Name() const { return name; }
     /// Seconds, at a pitch of 1.
@@ -29,6 +33,7 @@ private:
     std::string name;
     mutable std::function<Samples()> make;
     mutable Samples samples;
+    std::optional<std::size_t> count;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

@@ -11,6 +11,10 @@ namespace engine {
 
 class Mesh;
 
+/// Whether a mesh made from a shape keeps texture coordinates. Only a texture reads them, and most models
+/// show only their colours.
+enum class MeshUvs { Kept, None };
+
 /// A model in the making: coloured polygons that are moved, bent and joined as plain values. Every
 /// operation returns the changed copy, so a model reads as a sum of placed pieces from shape_kit.h:
 ///
@@ -85,8 +89,8 @@ public:
     Shape Bottomless() const;
 
     Bounds Extent() const;
-    /// Finished meshes are merged with `Mesh::Append`.
-    std::shared_ptr<Mesh> ToMesh() const;
+    /// A mesh that holds no more than it needs. Finished meshes are merged with `Mesh::Append`.
+    std::shared_ptr<Mesh> ToMesh(MeshUvs uvs = MeshUvs::Kept) const;
 };
 
 }  // namespace engine

@@ -41,6 +41,8 @@ public:
             mesh.indices.insert(mesh.indices.end(), {fan[0], fan[i - 1], fan[i]});
     }
 
+    std::vector<glm::vec2> TakeUvs() { return std::move(uvs); }
+
 private:
     /// What meets at one place.
     struct Junction {
@@ -59,7 +61,7 @@ private:
     std::uint32_t VertexFor(const Shape::Corner& corner, glm::vec3 normal, Junction& junction) {
         const Color32 color = Color32::From(corner.color);
         for (const std::uint32_t i : junction.vertices) {
-            if (mesh.colors[i] == color && mesh.uvs[i] == corner.uv &&
+            if (mesh.colors[i] == color && uvs[i] == corner.uv &&
                 glm::distance(mesh.normals[i], normal) < 1e-3f) {
                 return i;
             }
@@ -68,20 +70,25 @@ private:
         mesh.positions.push_back(corner.position);
         mesh.normals.push_back(normal);
         mesh.colors.push_back(color);
-        mesh.uvs.push_back(corner.uv);
+        uvs.push_back(corner.uv);
         return junction.vertices.back();
     }
 
     Mesh& mesh;
+    /// Those of the mesh's vertices. Corners are told apart by them even when the mesh leaves them out, so
+    /// that it has the same vertices either way.
+    std::vector<glm::vec2> uvs;
     std::map<Place, Junction> junctions;
 };
 
 }  // namespace
 
-std::shared_ptr<Mesh> Shape::ToMesh() const {
+std::shared_ptr<Mesh> Shape::ToMesh(MeshUvs uvs) const {
     auto mesh = std::make_shared<Mesh>();
     MeshWriter writer(*this, *mesh);
     for (const Face& face : faces) writer.Write(face);
+    if (uvs == MeshUvs::Kept) mesh->uvs = writer.TakeUvs();
+    mesh->ShrinkToFit();
     return mesh;
 }
 

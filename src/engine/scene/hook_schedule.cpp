@@ -4,6 +4,12 @@
 #include <tuple>
 
 namespace engine {
+namespace {
+
+/// Entries that a list may hold unused beyond twice its length.
+constexpr std::size_t kRoomKept = 64;
+
+}  // namespace
 
 Component* HookSchedule::Entry::Current() const {
     Component* target = component.Get();
@@ -51,6 +57,8 @@ void HookSchedule::Run(std::vector<Entry>& entries, Component::RepeatedHook bit,
         if (!hasLeft(entry)) entry.component->Dispatch(hook);
     }
     std::erase_if(entries, hasLeft);
+    // Every component of a new scene comes through each list once, and most leave it after their first call.
+    if (entries.capacity() > 2 * entries.size() + kRoomKept) entries.shrink_to_fit();
 }
 
 }  // namespace engine

@@ -17,7 +17,9 @@ TEST(Sounds, AreShortAndAudibleAndNeitherClipNorPop) {
     for (int i = 0; i <= static_cast<int>(Sound::Lose); ++i) {
         const auto clip = content::ClipOf(static_cast<Sound>(i));
         SCOPED_TRACE(clip->Name());
+        const float told = clip->Length();
         const auto& samples = clip->Load();
+        EXPECT_EQ(told, static_cast<float>(samples.size()) / engine::AudioClip::kSampleRate);
         ASSERT_GT(clip->Length(), 0.04f);
         EXPECT_LT(clip->Length(), 2.0f);
         EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 0.7f; }));

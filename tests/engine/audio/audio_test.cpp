@@ -17,15 +17,19 @@ using engine::SoundDevice;
 constexpr float kHertz = 440.0f;
 constexpr float kAmplitude = 0.25f;
 
+constexpr std::size_t kNoteLength = AudioClip::kSampleRate / 2;
+
 /// Half a second of a steady note.
+AudioClip::Samples NoteSamples() {
+    AudioClip::Samples samples(kNoteLength);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = kAmplitude * std::sin(2.0f * engine::kPi * kHertz * i / AudioClip::kSampleRate);
+    }
+    return samples;
+}
+
 engine::AudioClipPtr MakeNote() {
-    return std::make_shared<AudioClip>("Note", [] {
-        AudioClip::Samples samples(AudioClip::kSampleRate / 2);
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            samples[i] = kAmplitude * std::sin(2.0f * engine::kPi * kHertz * i / AudioClip::kSampleRate);
-        }
-        return samples;
-    });
+    return std::make_shared<AudioClip>("Note", NoteSamples);
 }
 
 AudioSource& MakeSource() {
@@ -54,6 +58,25 @@ TEST(AudioSource, PlaysForTheLengthOfItsClipWithoutADevice) {
         game.Run(c.waited);
         EXPECT_EQ(source.IsPlaying(), c.playing);
     }
+}
+
+TEST(AudioSource, AClipOfToldLengthIsTimedUnmadeWithoutADevice) {
+    test::TestEngine game;
+    int made = 0;
+    auto& source = engine::CreateObject("Source").Add<AudioSource>([&](AudioSource& added) {
+        added.clip = std::make_shared<AudioClip>("Note", kNoteLength, [&made] {
+            ++made;
+            return NoteSamples();
+        });
+    });
+    source.Play();
+    game.Run(0.45f);
+    EXPECT_TRUE(source.IsPlaying());
+    game.Run(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(source.clip->Load().size(), kNoteLength);
+    EXPECT_EQ(made, 1);
 }
 
 TEST(AudioSource, FollowsItsObjectOnAndOff) {
@@ -113,6 +136,13 @@ TEST_F(HeardSound, FollowsVolumeAndPitchWhilePlaying) {
     const Heard changed = Listen();
     EXPECT_NEAR(changed.volume, 0.5f, 0.05f);
     EXPECT_NEAR(changed.hertz, 2 * kHertz, 21.0f);
+}
+
+TEST_F(HeardSound, AClipOfToldLengthIsMadeForTheDevice) {
+    auto& source = MakeSource();
+    source.clip = std::make_shared<AudioClip>("Note", kNoteLength, NoteSamples);
+    source.Play();
+    EXPECT_NEAR(Listen().volume, 1.0f, 0.05f);
 }
 
 TEST_F(HeardSound, ALoopGoesOnUntilItsSourceIsDestroyed) {

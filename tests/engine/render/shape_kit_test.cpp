@@ -87,5 +87,22 @@ TEST(ShapeKit, SmoothingRoundsTheSideOfACylinderAndKeepsItsRims) {
     }
 }
 
+TEST(ShapeKit, AMeshWithoutUvsHasTheSameVerticesAndNoSpareRoom) {
+    // The two tiles meet at corners of one colour and normal but of other texture coordinates.
+    const Shape shape = Tile(2, 2, kWhite) + Tile(2, 2, kWhite).At(2, 0, 0) + Sphere(1, kRed, 12).Smooth();
+    const auto textured = shape.ToMesh();
+    const auto plain = shape.ToMesh(MeshUvs::None);
+    EXPECT_EQ(textured->uvs.size(), textured->positions.size());
+    EXPECT_TRUE(plain->uvs.empty());
+    EXPECT_EQ(plain->positions, textured->positions);
+    EXPECT_EQ(plain->normals, textured->normals);
+    EXPECT_EQ(plain->colors, textured->colors);
+    EXPECT_EQ(plain->indices, textured->indices);
+    for (const Mesh* mesh : {textured.get(), plain.get()}) {
+        EXPECT_EQ(mesh->positions.capacity(), mesh->positions.size());
+        EXPECT_EQ(mesh->indices.capacity(), mesh->indices.size());
+    }
+}
+
 }  // namespace
 }  // namespace engine::shapes

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/runtime.h"
 
@@ -29,7 +30,8 @@ void SceneObject::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer >= kLayerCount) {
         throw std::out_of_range(fmt::format("there is no layer {}", newLayer));
     }
-    layer = newLayer;
+    if (std::exchange(layer, newLayer) == newLayer) return;
+    for (TransformWatcher* watcher : transform.watchers) watcher->OnRelayered(transform);
 }
 
 void SceneObject::SetActive(bool on) {

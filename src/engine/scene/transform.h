@@ -20,6 +20,8 @@ public:
     virtual void OnMoved(Transform& changed) = 0;
     /// `changed`, the watched transform or one above it, has a new parent.
     virtual void OnReparented(Transform& changed) { OnMoved(changed); }
+    /// The object of the watched transform was given another layer.
+    virtual void OnRelayered(Transform& /*changed*/) {}
 
 protected:
     ~TransformWatcher() = default;

@@ -13,6 +13,8 @@ struct Marker {
     virtual ~Marker() = default;
 };
 struct Marked : engine::Component, Marker {};
+struct MarkedAgain : Marked {};
+struct Plain : engine::Component {};
 
 std::vector<std::string> Names(const engine::Refs<Marker>& markers) {
     std::vector<std::string> names;
@@ -88,6 +90,25 @@ TEST(Hierarchy, SearchesGoByInterfaceInSiblingOrder) {
     EXPECT_EQ(root.GetTransform().Find("off/below"), engine::Ref(below.GetTransform()));
     EXPECT_EQ(engine::FindObject("on"), engine::Ref(on));
     EXPECT_FALSE(engine::FindObject("below"));
+}
+
+TEST(Hierarchy, LookupsTellEveryKindApartWhicheverWasMetFirst) {
+    test::TestEngine game;
+    engine::SceneObject& plain = CreateObject("plain");
+    plain.Add<Plain>();
+    engine::SceneObject& marked = CreateObject("marked");
+    const auto& again = marked.Add<MarkedAgain>();
+    marked.Add<Plain>();
+    const auto& once = marked.Add<Marked>();
+
+    EXPECT_FALSE(plain.Get<Marker>());
+    EXPECT_EQ(marked.Get<Marker>().Get(), static_cast<const Marker*>(&again));
+    EXPECT_THAT(Names(marked.GetAll<Marker>()), ElementsAre("marked", "marked"));
+    EXPECT_EQ(marked.GetAll<Marked>().back().Get(), &once);
+    EXPECT_FALSE(plain.Get<MarkedAgain>());
+    EXPECT_EQ(marked.Get<MarkedAgain>().Get(), &again);
+    EXPECT_EQ(marked.GetAll<Plain>().size(), 1u);
+    EXPECT_TRUE(plain.Get<Plain>());
 }
 
 }  // namespace

@@ -63,6 +63,39 @@ TEST(Hierarchy, ShownPosesMoveTheChildrenButTellNoWatcher) {
     child.RemoveWatcher(counter);
 }
 
+TEST(Hierarchy, WatchersDeepInBranchesThatAreOutOfDateStillHear) {
+    struct Counter final : engine::TransformWatcher {
+        void OnMoved(engine::Transform&) override { ++moves; }
+        int moves = 0;
+    } counter;
+    test::TestEngine game;
+    engine::Transform& top = CreateObject("top").GetTransform();
+    engine::Transform& grand = CreateObject("grand").GetTransform();
+    engine::Transform& other = grand.Owner().AddChild("other").GetTransform();
+    engine::Transform& middle = top.Owner().AddChild("middle").GetTransform();
+    engine::Transform& quiet = top.Owner().AddChild("quiet", {0, 2, 0}).GetTransform();
+    engine::Transform& deep = middle.Owner().AddChild("deep", {1, 0, 0}).GetTransform();
+    deep.AddWatcher(counter);
+
+    // Nothing has been read since they were made, so every branch is out of date.
+    top.SetPosition({1, 0, 0});
+    top.SetPosition({2, 0, 0});
+    EXPECT_EQ(counter.moves, 2);
+    EXPECT_EQ(quiet.Position(), glm::vec3(2, 2, 0));
+    top.SetPosition({3, 0, 0});
+    EXPECT_EQ(quiet.Position(), glm::vec3(3, 2, 0));
+
+    // The watcher's count goes with its branch.
+    middle.SetParent(other, false);
+    const int moved = counter.moves;
+    top.SetPosition({4, 0, 0});
+    EXPECT_EQ(counter.moves, moved);
+    grand.SetPosition({0, 5, 0});
+    EXPECT_EQ(counter.moves, moved + 1);
+    EXPECT_EQ(deep.Position(), glm::vec3(1, 5, 0));
+    deep.RemoveWatcher(counter);
+}
+
 TEST(Hierarchy, ZeroScaleLosesNothing) {
     test::TestEngine game;
     engine::SceneObject& parent = CreateObject("parent");

@@ -40,6 +40,18 @@ struct LibraryTimes {
     Milliseconds baking{engine::NavigationTime().baking};
 };
 
+/// The timed frames, apart so that a profiler can count them alone (callgrind's
+/// `--toggle-collect=*RaceLoop*`).
+[[gnu::noinline]] void RaceLoop(benchmark::State& state, test::TestEngine& game,
+                                std::vector<double>& milliseconds) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
+        game.Step();
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     OpenGarage(game);
     test::Click(game, "Start");
@@ -48,12 +60,7 @@ void RaceFrames(benchmark::State& state, test::TestEngine& game) {
 
     std::vector<double> milliseconds;
     const LibraryTimes before;
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Step();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
+    RaceLoop(state, game, milliseconds);
     // A frame's cost against what it spends inside Bullet's steps and Detour's queries and crowd updates.
     const LibraryTimes after;
     const double frames = static_cast<double>(milliseconds.size());

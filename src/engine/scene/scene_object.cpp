@@ -1,10 +1,59 @@
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/runtime.h"
 
 namespace engine {
+namespace detail {
+namespace {
+
+constexpr std::uintptr_t kOfTheKind = 1;
+
+std::uintptr_t AddressOf(const std::type_info& type) {
+    // A type's description is aligned, which leaves its lowest bit for the answer.
+    return reinterpret_cast<std::uintptr_t>(&type);
+}
+
+/// Where to start looking for the type among `size` slots, a power of two.
+std::size_t Home(std::uintptr_t address, std::size_t size) {
+    return static_cast<std::size_t>(((address >> 3) * 0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+}
+
+}  // namespace
+
+KindTable::Answer KindTable::Find(const std::type_info& type) const {
+    if (slots.empty()) return Answer::Unknown;
+    const std::uintptr_t address = AddressOf(type);
+    for (std::size_t at = Home(address, slots.size());; at = (at + 1) & (slots.size() - 1)) {
+        if (slots[at] == 0) return Answer::Unknown;
+        if ((slots[at] & ~kOfTheKind) == address) return slots[at] & kOfTheKind ? Answer::Yes : Answer::No;
+    }
+}
+
+void KindTable::Add(const std::type_info& type, bool isOfTheKind) {
+    // At most half full, so that a search soon meets a free slot.
+    if (2 * (used + 1) > slots.size()) {
+        std::vector<std::uintptr_t> old =
+            std::exchange(slots, std::vector<std::uintptr_t>(std::max<std::size_t>(16, 2 * slots.size())));
+        for (const std::uintptr_t entry : old) {
+            if (entry == 0) continue;
+            std::size_t at = Home(entry & ~kOfTheKind, slots.size());
+            while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
+            slots[at] = entry;
+        }
+    }
+    const std::uintptr_t address = AddressOf(type);
+    std::size_t at = Home(address, slots.size());
+    while (slots[at] != 0) at = (at + 1) & (slots.size() - 1);
+    slots[at] = address | (isOfTheKind ? kOfTheKind : 0);
+    ++used;
+}
+
+}  // namespace detail
+
 namespace {
 
 World& TheWorld() {
@@ -29,7 +78,8 @@ void SceneObject::SetLayer(int newLayer) {
     if (newLayer < 0 || newLayer >= kLayerCount) {
         throw std::out_of_range(fmt::format("there is no layer {}", newLayer));
     }
-    layer = newLayer;
+    if (std::exchange(layer, newLayer) == newLayer) return;
+    for (TransformWatcher* watcher : transform.watchers) watcher->OnRelayered(transform);
 }
 
 void SceneObject::SetActive(bool on) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -17,6 +20,46 @@ class Scene;
 
 /// Whether a search also looks at objects that are not active in the hierarchy.
 enum class Inactive { Skip, Include };
+
+namespace detail {
+
+/// Which of the concrete types of components met so far are of some kind.
+class KindTable {
+public:
+    enum class Answer { Unknown, No, Yes };
+
+    Answer Find(const std::type_info& type) const;
+    void Add(const std::type_info& type, bool isOfTheKind);
+
+private:
+    /// The address of a type, with its lowest bit set if the type is of the kind; 0 where free.
+    std::vector<std::uintptr_t> slots;
+    std::size_t used = 0;
+};
+
+/// The component as a `T`, or null. Looking up a kind of component mostly meets others, and a `dynamic_cast`
+/// that fails walks the whole class tree and compares type names; so whether each concrete type is a `T` is
+/// kept, per thread, and the cast is made only for those that are.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        thread_local KindTable known;
+        if (!component) return nullptr;
+        const std::type_info& type = typeid(*component);
+        switch (known.Find(type)) {
+            case KindTable::Answer::No: return nullptr;
+            case KindTable::Answer::Yes: return dynamic_cast<T*>(component);
+            case KindTable::Answer::Unknown: break;
+        }
+        T* const match = dynamic_cast<T*>(component);
+        known.Add(type, match != nullptr);
+        return match;
+    }
+}
+
+}  // namespace detail
 
 /// A named thing in a scene: a transform and the components that give it behaviour. Components are looked
 /// up by class, base class or interface, in the order in which they were added.
@@ -59,7 +102,7 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = detail::ComponentAs<T>(component.get())) return match;
         }
         return {};
     }
@@ -113,7 +156,7 @@ private:
     template <class T>
     void AppendTo(Refs<T>& found) const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = detail::ComponentAs<T>(component.get())) found.emplace_back(match);
         }
     }
 

@@ -166,9 +166,25 @@ std::vector<Transform*>& Transform::Siblings() const {
     return parent ? parent->children : owner.GetScene().roots;
 }
 
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watchers.push_back(&watcher);
+    CountWatchers(1);
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    CountWatchers(-static_cast<int>(std::erase(watchers, &watcher)));
+}
+
+void Transform::CountWatchers(int added) {
+    for (Transform* at = this; at; at = at->parent) at->watchersBelow += added;
+}
+
 void Transform::Invalidate(Transform& changed, void (TransformWatcher::*notice)(Transform&)) {
     stale = true;
-    for (Transform* child : children) child->Invalidate(changed, notice);
+    for (Transform* child : children) {
+        // Whatever is below a stale transform is stale too, and with no watcher nobody is to hear.
+        if (child->watchersBelow > 0 || !child->stale) child->Invalidate(changed, notice);
+    }
     for (TransformWatcher* watcher : watchers) (watcher->*notice)(changed);
 }
 

@@ -20,6 +20,8 @@ public:
     virtual void OnMoved(Transform& changed) = 0;
     /// `changed`, the watched transform or one above it, has a new parent.
     virtual void OnReparented(Transform& changed) { OnMoved(changed); }
+    /// The object of the watched transform was given another layer.
+    virtual void OnRelayered(Transform& /*changed*/) {}
 
 protected:
     ~TransformWatcher() = default;
@@ -94,8 +96,8 @@ public:
     void SetSiblingIndex(int index);
 
     /// The watcher must leave before it is destroyed.
-    void AddWatcher(TransformWatcher& watcher) { watchers.push_back(&watcher); }
-    void RemoveWatcher(TransformWatcher& watcher) { std::erase(watchers, &watcher); }
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
 
 private:
     friend class SceneObject;
@@ -110,12 +112,17 @@ private:
     void Invalidate(Transform& changed, void (TransformWatcher::*notice)(Transform&));
     /// Only marks the cached world pose as out of date, here and below.
     void InvalidateUnheard();
+    /// Adds to the count of watchers here and above.
+    void CountWatchers(int added);
     void Refresh() const;
 
     SceneObject& owner;
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     std::vector<TransformWatcher*> watchers;
+    /// At least the number of watchers here and below, so that changes need not visit a branch that has
+    /// none and is already out of date. A branch that goes with its object still counts above it.
+    int watchersBelow = 0;
 
     glm::vec3 localPosition;
     glm::quat localRotation;

@@ -112,7 +112,9 @@ void World::KeepAcrossScenes(SceneObject& object) {
 
 void World::Rehome(Transform& transform, Transform* parent, Scene& scene) {
     std::erase(transform.Siblings(), &transform);
+    if (transform.parent) transform.parent->CountWatchers(-transform.watchersBelow);
     transform.parent = parent;
+    if (parent) parent->CountWatchers(transform.watchersBelow);
     if (transform.Owner().scene != &scene) {
         transform.Owner().Visit(Inactive::Include, [&](SceneObject& object) {
             object.scene = &scene;

@@ -30,29 +30,36 @@ Ref<Canvas> Canvas::RootOf(const SceneObject& object) {
 }
 
 float Canvas::ScaleFactor() const {
-    const Canvas& root = *RootOf(Owner());
-    const Ref<CanvasScaler> scaler = root.Owner().Get<CanvasScaler>();
-    if (!scaler || root.mode == CanvasMode::World) return 1.0f;
+    return RootOf(Owner())->OwnScaleFactor();
+}
+
+float Canvas::OwnScaleFactor() const {
+    const Ref<CanvasScaler> scaler = Owner().Get<CanvasScaler>();
+    if (!scaler || mode == CanvasMode::World) return 1.0f;
     return ScreenSize().y / scaler->referenceResolution.y;
 }
 
 Ref<Camera> Canvas::ViewCamera() const {
-    const Canvas& root = *RootOf(Owner());
-    if (root.mode == CanvasMode::Overlay) return {};
-    return root.mode == CanvasMode::World && !root.camera ? Camera::Main() : root.camera;
+    return RootOf(Owner())->OwnViewCamera();
+}
+
+Ref<Camera> Canvas::OwnViewCamera() const {
+    if (mode == CanvasMode::Overlay) return {};
+    return mode == CanvasMode::World && !camera ? Camera::Main() : camera;
 }
 
 void Canvas::FitToScreen() {
     if (mode == CanvasMode::World || RootOf(Owner()).Get() != this) return;
-    const glm::vec2 size = ScreenSize() / ScaleFactor();
+    const float scale = OwnScaleFactor();
+    const glm::vec2 size = ScreenSize() / scale;
     Widget::Of(Owner()).SetSize(size);
 
-    if (const Ref<Camera> view = ViewCamera()) {
+    if (const Ref<Camera> view = OwnViewCamera()) {
         const Transform& eye = view->GetTransform();
         Place(GetTransform(), eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
               2.0f * view->HalfExtentAt(planeDistance).y / size.y);
     } else {
-        Place(GetTransform(), {ScreenSize() * 0.5f, 0.0f}, {}, ScaleFactor());
+        Place(GetTransform(), {ScreenSize() * 0.5f, 0.0f}, {}, scale);
     }
 }
 

@@ -39,6 +39,11 @@ public:
 protected:
     int ExecutionOrder() const override { return -1000; }
     void OnCreate() override;
+
+private:
+    /// Those of a root canvas.
+    float OwnScaleFactor() const;
+    Ref<Camera> OwnViewCamera() const;
 };
 
 /// Makes the canvas on its object as many units high as the reference resolution, whatever the screen.

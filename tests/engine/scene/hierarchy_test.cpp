@@ -13,6 +13,8 @@ struct Marker {
     virtual ~Marker() = default;
 };
 struct Marked : engine::Component, Marker {};
+struct MarkedAgain : Marked {};
+struct Plain : engine::Component {};
 
 std::vector<std::string> Names(const engine::Refs<Marker>& markers) {
     std::vector<std::string> names;
@@ -61,6 +63,39 @@ TEST(Hierarchy, ShownPosesMoveTheChildrenButTellNoWatcher) {
     child.RemoveWatcher(counter);
 }
 
+TEST(Hierarchy, WatchersDeepInBranchesThatAreOutOfDateStillHear) {
+    struct Counter final : engine::TransformWatcher {
+        void OnMoved(engine::Transform&) override { ++moves; }
+        int moves = 0;
+    } counter;
+    test::TestEngine game;
+    engine::Transform& top = CreateObject("top").GetTransform();
+    engine::Transform& grand = CreateObject("grand").GetTransform();
+    engine::Transform& other = grand.Owner().AddChild("other").GetTransform();
+    engine::Transform& middle = top.Owner().AddChild("middle").GetTransform();
+    engine::Transform& quiet = top.Owner().AddChild("quiet", {0, 2, 0}).GetTransform();
+    engine::Transform& deep = middle.Owner().AddChild("deep", {1, 0, 0}).GetTransform();
+    deep.AddWatcher(counter);
+
+    // Nothing has been read since they were made, so every branch is out of date.
+    top.SetPosition({1, 0, 0});
+    top.SetPosition({2, 0, 0});
+    EXPECT_EQ(counter.moves, 2);
+    EXPECT_EQ(quiet.Position(), glm::vec3(2, 2, 0));
+    top.SetPosition({3, 0, 0});
+    EXPECT_EQ(quiet.Position(), glm::vec3(3, 2, 0));
+
+    // The watcher's count goes with its branch.
+    middle.SetParent(other, false);
+    const int moved = counter.moves;
+    top.SetPosition({4, 0, 0});
+    EXPECT_EQ(counter.moves, moved);
+    grand.SetPosition({0, 5, 0});
+    EXPECT_EQ(counter.moves, moved + 1);
+    EXPECT_EQ(deep.Position(), glm::vec3(1, 5, 0));
+    deep.RemoveWatcher(counter);
+}
+
 TEST(Hierarchy, ZeroScaleLosesNothing) {
     test::TestEngine game;
     engine::SceneObject& parent = CreateObject("parent");
@@ -88,6 +123,25 @@ TEST(Hierarchy, SearchesGoByInterfaceInSiblingOrder) {
     EXPECT_EQ(root.GetTransform().Find("off/below"), engine::Ref(below.GetTransform()));
     EXPECT_EQ(engine::FindObject("on"), engine::Ref(on));
     EXPECT_FALSE(engine::FindObject("below"));
+}
+
+TEST(Hierarchy, LookupsTellEveryKindApartWhicheverWasMetFirst) {
+    test::TestEngine game;
+    engine::SceneObject& plain = CreateObject("plain");
+    plain.Add<Plain>();
+    engine::SceneObject& marked = CreateObject("marked");
+    const auto& again = marked.Add<MarkedAgain>();
+    marked.Add<Plain>();
+    const auto& once = marked.Add<Marked>();
+
+    EXPECT_FALSE(plain.Get<Marker>());
+    EXPECT_EQ(marked.Get<Marker>().Get(), static_cast<const Marker*>(&again));
+    EXPECT_THAT(Names(marked.GetAll<Marker>()), ElementsAre("marked", "marked"));
+    EXPECT_EQ(marked.GetAll<Marked>().back().Get(), &once);
+    EXPECT_FALSE(plain.Get<MarkedAgain>());
+    EXPECT_EQ(marked.Get<MarkedAgain>().Get(), &again);
+    EXPECT_EQ(marked.GetAll<Plain>().size(), 1u);
+    EXPECT_TRUE(plain.Get<Plain>());
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ void Shape::OnReparented(Transform&) {
     Rehome();
 }
 
+void Shape::OnRelayered(Transform&) {
+    // The simulation takes the new layer in when it next looks at the shape, but queries see it at once.
+    if (leaf) world.index.NoteStray(*this);
+}
+
 void Shape::TakeInChanges() {
     const Transform& transform = collider.GetTransform();
     const Pose placed{transform.PointToWorld(collider.Centre()), transform.Rotation()};

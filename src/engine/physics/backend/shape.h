@@ -61,6 +61,7 @@ public:
 private:
     void OnMoved(Transform& changed) override;
     void OnReparented(Transform& changed) override;
+    void OnRelayered(Transform& changed) override;
 
     void MarkChanged();
     void Join();

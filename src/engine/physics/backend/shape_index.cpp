@@ -1,5 +1,8 @@
 #include "engine/physics/backend/shape_index.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/backend/shape.h"
@@ -20,10 +23,18 @@ struct Collector final : btDbvt::ICollide {
     std::vector<Shape*>& found;
 };
 
-/// Leaves the shapes on the given layers, in the order in which they were enabled.
+/// Leaves the shapes whose objects are on the given layers, in the order in which they were enabled.
 void Sift(std::vector<Shape*>& shapes, LayerMask layers) {
     std::erase_if(shapes, [&](Shape* shape) { return !layers.Contains(shape->collider.Owner().Layer()); });
     std::ranges::sort(shapes, {}, &Shape::serial);
+}
+
+/// Calls `visit` with the tree of each layer in `layers` that holds a shape.
+template <class Trees, class Visit>
+void ForEachTree(Trees& trees, LayerMask layers, Visit visit) {
+    for (std::uint32_t bits = (layers & trees.present).bits; bits != 0; bits &= bits - 1) {
+        visit(trees.layers[std::countr_zero(bits)]);
+    }
 }
 
 std::optional<RayHit> CastAt(const Shape& shape, const Ray& ray, float maxDistance) {
@@ -45,26 +56,39 @@ std::optional<RayHit> CastAt(const Shape& shape, const Ray& ray, float maxDistan
 
 void ShapeIndex::Place(Shape& shape, btDbvtNode*& leaf) {
     btDbvtVolume bounds = shape.SweptBounds();
+    Trees& trees = TreesOf(shape);
     if (leaf) {
-        TreeOf(shape).update(leaf, bounds, 2.0f * shape.Travel(), kLeafMargin);
+        trees.Of(shape.Layer()).update(leaf, bounds, 2.0f * shape.Travel(), kLeafMargin);
     } else {
         bounds.Expand({kLeafMargin, kLeafMargin, kLeafMargin});
-        leaf = TreeOf(shape).insert(bounds, &shape);
-        CensusOf(shape).Add(shape.Layer());
+        leaf = trees.Of(shape.Layer()).insert(bounds, &shape);
+        trees.Note(shape.Layer());
+        if (shape.Layer() != shape.collider.Owner().Layer()) NoteStray(shape);
     }
 }
 
 void ShapeIndex::Remove(const Shape& shape, btDbvtNode& leaf) {
-    TreeOf(shape).remove(&leaf);
-    CensusOf(shape).Remove(shape.Layer());
+    Trees& trees = TreesOf(shape);
+    trees.Of(shape.Layer()).remove(&leaf);
+    trees.Note(shape.Layer());
+    if (!strays.empty()) std::erase(strays, &shape);
 }
 
-void ShapeIndex::Census::Add(int layer) {
-    if (counts.at(layer)++ == 0) present = present | LayerMask::Of({layer});
+void ShapeIndex::NoteStray(const Shape& shape) {
+    if (std::ranges::find(strays, &shape) == strays.end()) strays.push_back(&shape);
 }
 
-void ShapeIndex::Census::Remove(int layer) {
-    if (--counts.at(layer) == 0) present = present & ~LayerMask::Of({layer});
+LayerMask ShapeIndex::PlacedLayers(LayerMask layers) const {
+    for (const Shape* stray : strays) {
+        if (layers.Contains(stray->collider.Owner().Layer()))
+            layers = layers | LayerMask::Of({stray->Layer()});
+    }
+    return layers;
+}
+
+void ShapeIndex::Trees::Note(int layer) {
+    const LayerMask bit = LayerMask::Of({layer});
+    present = Of(layer).m_root ? present | bit : present & ~bit;
 }
 
 std::optional<RayHit> ShapeIndex::CastRay(const Ray& ray, float maxDistance, LayerMask layers,
@@ -74,14 +98,16 @@ std::optional<RayHit> ShapeIndex::CastRay(const Ray& ray, float maxDistance, Lay
     const btVector3 to = ToBullet(ray.PointAt(reach));
     if (from == to) return {};
 
-    std::vector<Shape*> shapes;
-    Collector collector(shapes);
-    btDbvt::rayTest(solids.m_root, from, to, collector);
-    if (mode == Triggers::Include) btDbvt::rayTest(triggers.m_root, from, to, collector);
-    Sift(shapes, layers);
+    candidates.clear();
+    Collector collector(candidates);
+    const auto cast = [&](const btDbvt& tree) { btDbvt::rayTest(tree.m_root, from, to, collector); };
+    const LayerMask placed = PlacedLayers(layers);
+    ForEachTree(solids, placed, cast);
+    if (mode == Triggers::Include) ForEachTree(triggers, placed, cast);
+    Sift(candidates, layers);
 
     std::optional<RayHit> nearest;
-    for (const Shape* shape : shapes) {
+    for (const Shape* shape : candidates) {
         if (auto hit = CastAt(*shape, ray, nearest ? nearest->distance : reach)) nearest = hit;
     }
     return nearest;
@@ -91,13 +117,14 @@ Refs<Collider> ShapeIndex::Overlapping(const btCollisionShape& volume, const btT
                                        LayerMask layers, Triggers mode) {
     btDbvtVolume bounds;
     volume.getAabb(pose, bounds.tMins(), bounds.tMaxs());
-    std::vector<Shape*> shapes;
-    FindSolids(bounds, shapes);
-    if (mode == Triggers::Include) FindTriggers(bounds, shapes);
-    Sift(shapes, layers);
+    candidates.clear();
+    const LayerMask placed = PlacedLayers(layers);
+    Find(solids, bounds, placed, candidates);
+    if (mode == Triggers::Include) Find(triggers, bounds, placed, candidates);
+    Sift(candidates, layers);
 
     Refs<Collider> found;
-    for (const Shape* shape : shapes) {
+    for (const Shape* shape : candidates) {
         if (Overlap(volume, pose, shape->GetSolid().Exact(), shape->WorldPose())) {
             found.emplace_back(shape->collider);
         }
@@ -105,17 +132,16 @@ Refs<Collider> ShapeIndex::Overlapping(const btCollisionShape& volume, const btT
     return found;
 }
 
-btDbvt& ShapeIndex::TreeOf(const Shape& shape) {
+ShapeIndex::Trees& ShapeIndex::TreesOf(const Shape& shape) {
     return shape.IsTrigger() ? triggers : solids;
 }
 
-ShapeIndex::Census& ShapeIndex::CensusOf(const Shape& shape) {
-    return shape.IsTrigger() ? triggerLayers : solidLayers;
-}
-
-void ShapeIndex::Find(const btDbvt& tree, const btDbvtVolume& bounds, std::vector<Shape*>& found) {
+void ShapeIndex::Find(const Trees& trees, const btDbvtVolume& bounds, LayerMask layers,
+                      std::vector<Shape*>& found) {
     Collector collector(found);
-    tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, collector);
+    ForEachTree(trees, layers, [&](const btDbvt& tree) {
+        tree.collideTVNoStackAlloc(tree.m_root, bounds, stack, collector);
+    });
 }
 
 }  // namespace engine::physics

@@ -102,19 +102,16 @@ void Touches::Collect(const btPersistentManifold& manifold) {
 void Touches::CollectOverlaps(ShapeIndex& index, const Solver& solver) {
     for (const Ref<Shape>& shape : stirred) {
         if (!shape || !shape->IsPlaced()) continue;
-        // Searching only where something may meet it spares most moving shapes any search at all.
+        // Searching only the layers that it meets spares most moving shapes any search at all, and leaves
+        // only neighbours that it collides with.
         const LayerMask partners = solver.LayersMeeting(shape->Layer());
         neighbours.clear();
-        if ((partners & index.TriggerLayers()).bits != 0)
-            index.FindTriggers(shape->SweptBounds(), neighbours);
-        if (shape->IsTrigger() && (partners & index.SolidLayers()).bits != 0) {
-            index.FindSolids(shape->SweptBounds(), neighbours);
-        }
+        index.FindTriggers(shape->SweptBounds(), partners, neighbours);
+        if (shape->IsTrigger()) index.FindSolids(shape->SweptBounds(), partners, neighbours);
 
         for (Shape* other : neighbours) {
             // Having the same body covers two pieces of scenery too.
             if (other->GetBody() == shape->GetBody() || IsLeftTo(*other, *shape)) continue;
-            if (!solver.LayersCollide(shape->Layer(), other->Layer())) continue;
             if (OverlapOnTheWay(*shape, *other)) overlaps.found.push_back(Between(*shape, *other));
         }
     }

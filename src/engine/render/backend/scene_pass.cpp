@@ -19,7 +19,7 @@ namespace {
 // On the software renderer's calling thread a draw costs about what 50 triangles do.
 constexpr std::size_t kWorkOfADraw = 50;
 // The work in each piece handed to the rasteriser, in triangles: a frame of the race holds some 50,000.
-constexpr std::size_t kWorkHandedOver = 4000;
+constexpr std::size_t kWorkHandedOver = 8000;
 
 /// What a variant of the surface shader does. A pixel pays only for what its item needs.
 enum Feature : unsigned {

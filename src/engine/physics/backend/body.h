@@ -60,7 +60,9 @@ public:
     void Push(const btVector3& addedForce, const btVector3& addedTorque);
 
     void BeginStep();
+    /// Its drag, grip, forces and gravity, for the next substep.
     void PrepareSubstep(float seconds);
+    /// Clears its forces, and what it touched.
     void EndSubstep();
     /// Puts its transform and shapes where the step has left it.
     void EndStep();

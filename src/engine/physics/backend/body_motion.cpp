@@ -68,10 +68,14 @@ void Body::PrepareSubstep(float seconds) {
     if (!rigid.isActive()) return;
     const btVector3 spin = rigid.getAngularVelocity() * Retained(component.angularDrag, seconds);
     rigid.setAngularVelocity(ToBullet(ClampLength(ToGlm(spin), component.maxAngularSpeed)));
-    rigid.setLinearVelocity(rigid.getLinearVelocity() * Retained(component.drag, seconds));
+    // Without drag, or force, each would leave the body as it is.
+    if (component.drag > 0.0f) {
+        rigid.setLinearVelocity(rigid.getLinearVelocity() * Retained(component.drag, seconds));
+    }
     if (component.sidewaysGrip > 0.0f) ApplyGrip(seconds);
-    rigid.applyCentralForce(force);
-    rigid.applyTorque(torque);
+    if (!force.isZero()) rigid.applyCentralForce(force);
+    if (!torque.isZero()) rigid.applyTorque(torque);
+    rigid.applyGravity();
 }
 
 void Body::ApplyGrip(float seconds) {
@@ -94,6 +98,7 @@ bool Body::IsHeldBack(const btVector3& forward) const {
 }
 
 void Body::EndSubstep() {
+    rigid.clearForces();
     moving = moving || rigid.isActive();
     grounded = false;
     sideContacts.clear();

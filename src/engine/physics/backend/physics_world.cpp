@@ -101,13 +101,16 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::Simulate(float seconds) {
     if (dynamicBodies.empty()) return;
-    for (Body* body : dynamicBodies) body->BeginStep();
-
     const int substeps = SubstepsFor(seconds);
     const float substep = seconds / static_cast<float>(substeps);
     for (Link* link : holdingLinks) link->SetSubstep(substep);
     for (int done = 0; done < substeps; ++done) {
-        for (Body* body : dynamicBodies) body->PrepareSubstep(substep);
+        // Beginning the step changes nothing that another body's substep reads, so one pass fetches each
+        // body once for both.
+        for (Body* body : dynamicBodies) {
+            if (done == 0) body->BeginStep();
+            body->PrepareSubstep(substep);
+        }
         solver.Advance(substep);
         for (Body* body : dynamicBodies) body->EndSubstep();
         touches.CollectCollisions(solver);

@@ -188,6 +188,17 @@ TEST(RigidBody, EachColliderOfACompoundKeepsItsOwnLayer) {
     EXPECT_NEAR(body.Position().y, 0.5f, 0.03f);
 }
 
+TEST(RigidBody, AFallingBodyTakesInTheLayerThatItIsGiven) {
+    SteppedEngine game;
+    engine::physics::SetLayersCollide(0, 5, false);
+    MakeFloor();
+    RigidBody& body = MakeCrate({0, 3, 0});
+    game.Run(0.3f);
+    body.Owner().SetLayer(5);
+    game.Run(1.5f);
+    EXPECT_LT(body.Position().y, -1.0f);
+}
+
 TEST(RigidBody, AKinematicMoveStrikesWhatItMeets) {
     SteppedEngine game;
     RigidBody& crate = MakeFloatingCrate({0, 0, 2});

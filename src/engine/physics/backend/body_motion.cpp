@@ -65,7 +65,13 @@ void Body::BeginStep() {
 }
 
 void Body::PrepareSubstep(float seconds) {
-    if (!rigid.isActive()) return;
+    if (rigid.isActive()) ApplyOwnMotion(seconds);
+    // What Bullet's step would do first to every body, done here while the body is at hand.
+    rigid.applyDamping(seconds);
+    rigid.predictIntegratedTransform(seconds, rigid.getInterpolationWorldTransform());
+}
+
+void Body::ApplyOwnMotion(float seconds) {
     const btVector3 spin = rigid.getAngularVelocity() * Retained(component.angularDrag, seconds);
     rigid.setAngularVelocity(ToBullet(ClampLength(ToGlm(spin), component.maxAngularSpeed)));
     // Without drag, or force, each would leave the body as it is.

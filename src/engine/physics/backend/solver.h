@@ -26,10 +26,13 @@ public:
     void solveConstraints(btContactSolverInfo& solverInfo) override;
     /// One step, as `stepSimulation` takes it when asked for no substeps of its own, but without its passes
     /// over every body: this world holds no kinematic body and no motion state, and the caller applies each
-    /// body's gravity before the step and clears its forces after it, in passes of its own.
+    /// body's gravity, damping and predicted pose before the step and clears its forces after it, in passes
+    /// of its own.
     void StepOnce(float seconds);
 
 private:
+    void predictUnconstraintMotion(btScalar /*seconds*/) override {}
+
     class Batches;
     std::unique_ptr<Batches> batches;
 };
@@ -51,8 +54,8 @@ public:
     void Add(btTypedConstraint& constraint) { world.addConstraint(&constraint); }
     void Remove(btTypedConstraint& constraint) { world.removeConstraint(&constraint); }
 
-    /// Each awake dynamic body must have been given its gravity before, and each have its forces cleared
-    /// after.
+    /// Each awake dynamic body must have been given its gravity before, each its damping and predicted pose,
+    /// and each have its forces cleared after.
     void Advance(float seconds);
     std::span<btPersistentManifold* const> Manifolds();
     /// Wall time that `Advance` has taken so far.

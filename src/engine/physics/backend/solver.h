@@ -14,7 +14,7 @@ namespace engine::physics {
 /// Bullet's dynamics world, but for how it hands each island its joints: Bullet's own way searches the whole
 /// list of joints for every island, which grows with the square of a crowd of ragdolls. The joints are sorted
 /// by island as Bullet sorts them, and the islands are batched and solved as Bullet does, so the results are
-/// the same.
+/// the same. Nor does it walk every body in passes that the physics world makes in its own.
 class IslandWorld final : public btDiscreteDynamicsWorld {
 public:
     IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadPhase, btConstraintSolver& solver,

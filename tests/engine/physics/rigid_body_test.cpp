@@ -116,6 +116,36 @@ TEST(RigidBody, AChildBodyIsNotCarriedByTheSimulationButIsByATeleport) {
     EXPECT_TRUE(Within(1e-5f, parent.Velocity(), {0, 0, 1}));
 }
 
+TEST(RigidBody, BodiesOfSeveralTreesAreEachLeftWhereTheSimulationPutsThem) {
+    SteppedEngine game;
+    // Trees of different depths, made in an order that mixes their levels: a child is handed its pose before
+    // its parent's, and then carried off by it, unless each tree is walked parents first.
+    engine::SceneObject& holder = engine::CreateObject("Holder", {0, 0, 20});
+    RigidBody& deepParent = MakeFloatingCrate({0, 0, 20}, {0, 0, -1});
+    RigidBody& grandchild = MakeFloatingCrate({0, 5, 20});
+    RigidBody& parent = MakeFloatingCrate({}, {0, 0, 1});
+    RigidBody& child = MakeFloatingCrate({5, 0, 0});
+    RigidBody& deepChild = MakeFloatingCrate({5, 0, 20});
+    engine::SceneObject& between = engine::CreateObject("Between", {-5, 0, 0});
+    RigidBody& belowBetween = MakeFloatingCrate({-5, 5, 0});
+    deepParent.GetTransform().SetParent(holder.GetTransform());
+    deepChild.GetTransform().SetParent(deepParent.GetTransform());
+    grandchild.GetTransform().SetParent(deepChild.GetTransform());
+    child.GetTransform().SetParent(parent.GetTransform());
+    between.GetTransform().SetParent(parent.GetTransform());
+    belowBetween.GetTransform().SetParent(between.GetTransform());
+
+    game.Run(1.0f);
+    EXPECT_TRUE(Within(1e-3f, parent.GetTransform().Position(), {0, 0, 1}));
+    EXPECT_TRUE(Within(1e-3f, deepParent.GetTransform().Position(), {0, 0, 19}));
+    for (const auto& [body, start] : {std::pair{&child, glm::vec3(5, 0, 0)},
+                                      {&belowBetween, {-5, 5, 0}},
+                                      {&deepChild, {5, 0, 20}},
+                                      {&grandchild, {0, 5, 20}}}) {
+        EXPECT_TRUE(Within(1e-3f, body->GetTransform().Position(), start)) << body->Owner().name;
+    }
+}
+
 TEST(RigidBody, ItsCompoundFollowsTheCollidersBelowIt) {
     SteppedEngine game;
     RigidBody& body = MakeFloatingCrate({});
@@ -156,6 +186,17 @@ TEST(RigidBody, EachColliderOfACompoundKeepsItsOwnLayer) {
     ghost.Add<engine::BoxCollider>();
     game.Run(2.0f);
     EXPECT_NEAR(body.Position().y, 0.5f, 0.03f);
+}
+
+TEST(RigidBody, AFallingBodyTakesInTheLayerThatItIsGiven) {
+    SteppedEngine game;
+    engine::physics::SetLayersCollide(0, 5, false);
+    MakeFloor();
+    RigidBody& body = MakeCrate({0, 3, 0});
+    game.Run(0.3f);
+    body.Owner().SetLayer(5);
+    game.Run(1.5f);
+    EXPECT_LT(body.Position().y, -1.0f);
 }
 
 TEST(RigidBody, AKinematicMoveStrikesWhatItMeets) {

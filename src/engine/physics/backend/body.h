@@ -60,7 +60,10 @@ public:
     void Push(const btVector3& addedForce, const btVector3& addedTorque);
 
     void BeginStep();
+    /// Its drag, grip, forces and gravity, for the next substep, and what Bullet's substep would first do to
+    /// it.
     void PrepareSubstep(float seconds);
+    /// Clears its forces, and what it touched.
     void EndSubstep();
     /// Puts its transform and shapes where the step has left it.
     void EndStep();
@@ -94,6 +97,8 @@ private:
     void MoveAssembly(const Pose& target);
     /// Brings its transform and its shapes to its pose.
     void Publish();
+    /// Its drag, grip, forces and gravity.
+    void ApplyOwnMotion(float seconds);
     void ApplyGrip(float seconds);
     /// Whether something in front pushes it back against this nose.
     bool IsHeldBack(const btVector3& forward) const;

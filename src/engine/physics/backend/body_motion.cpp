@@ -65,13 +65,23 @@ void Body::BeginStep() {
 }
 
 void Body::PrepareSubstep(float seconds) {
-    if (!rigid.isActive()) return;
+    if (rigid.isActive()) ApplyOwnMotion(seconds);
+    // What Bullet's step would do first to every body, done here while the body is at hand.
+    rigid.applyDamping(seconds);
+    rigid.predictIntegratedTransform(seconds, rigid.getInterpolationWorldTransform());
+}
+
+void Body::ApplyOwnMotion(float seconds) {
     const btVector3 spin = rigid.getAngularVelocity() * Retained(component.angularDrag, seconds);
     rigid.setAngularVelocity(ToBullet(ClampLength(ToGlm(spin), component.maxAngularSpeed)));
-    rigid.setLinearVelocity(rigid.getLinearVelocity() * Retained(component.drag, seconds));
+    // Without drag, or force, each would leave the body as it is.
+    if (component.drag > 0.0f) {
+        rigid.setLinearVelocity(rigid.getLinearVelocity() * Retained(component.drag, seconds));
+    }
     if (component.sidewaysGrip > 0.0f) ApplyGrip(seconds);
-    rigid.applyCentralForce(force);
-    rigid.applyTorque(torque);
+    if (!force.isZero()) rigid.applyCentralForce(force);
+    if (!torque.isZero()) rigid.applyTorque(torque);
+    rigid.applyGravity();
 }
 
 void Body::ApplyGrip(float seconds) {
@@ -94,6 +104,7 @@ bool Body::IsHeldBack(const btVector3& forward) const {
 }
 
 void Body::EndSubstep() {
+    rigid.clearForces();
     moving = moving || rigid.isActive();
     grounded = false;
     sideContacts.clear();

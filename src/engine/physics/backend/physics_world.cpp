@@ -101,13 +101,16 @@ void PhysicsWorld::Step(float seconds) {
 
 void PhysicsWorld::Simulate(float seconds) {
     if (dynamicBodies.empty()) return;
-    for (Body* body : dynamicBodies) body->BeginStep();
-
     const int substeps = SubstepsFor(seconds);
     const float substep = seconds / static_cast<float>(substeps);
     for (Link* link : holdingLinks) link->SetSubstep(substep);
     for (int done = 0; done < substeps; ++done) {
-        for (Body* body : dynamicBodies) body->PrepareSubstep(substep);
+        // Beginning the step changes nothing that another body's substep reads, so one pass fetches each
+        // body once for both.
+        for (Body* body : dynamicBodies) {
+            if (done == 0) body->BeginStep();
+            body->PrepareSubstep(substep);
+        }
         solver.Advance(substep);
         for (Body* body : dynamicBodies) body->EndSubstep();
         touches.CollectCollisions(solver);
@@ -127,7 +130,26 @@ int PhysicsWorld::SubstepsFor(float seconds) const {
 }
 
 const std::vector<Body*>& PhysicsWorld::DynamicBodiesParentsFirst() {
-    if (!std::exchange(parentsFirst, true)) std::ranges::stable_sort(dynamicBodies, {}, &Body::Depth);
+    if (std::exchange(parentsFirst, true)) return dynamicBodies;
+    // Each tree of bodies comes whole, parents first, so that its transforms and shapes are still at hand
+    // for its next body. By depth alone a crowd of ragdolls would be fetched afresh for each level of limbs.
+    std::ranges::stable_sort(dynamicBodies, {}, &Body::Depth);
+    bodyTrees.clear();
+    treeOf.clear();
+    for (std::size_t index = 0; index < dynamicBodies.size(); ++index) {
+        std::size_t tree = index;
+        for (const Transform* above = dynamicBodies[index]->GetTransform().Parent().Get(); above;
+             above = above->Parent().Get()) {
+            if (const auto found = treeOf.find(above); found != treeOf.end()) {
+                tree = found->second;
+                break;
+            }
+        }
+        treeOf.emplace(&dynamicBodies[index]->GetTransform(), tree);
+        bodyTrees.emplace_back(tree, dynamicBodies[index]);
+    }
+    std::ranges::stable_sort(bodyTrees, {}, &std::pair<std::size_t, Body*>::first);
+    std::ranges::transform(bodyTrees, dynamicBodies.begin(), &std::pair<std::size_t, Body*>::second);
     return dynamicBodies;
 }
 

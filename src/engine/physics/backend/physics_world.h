@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,6 +72,9 @@ private:
 
     std::vector<Body*> dynamicBodies;
     bool parentsFirst = true;
+    /// For putting them parents first: the tree of each, by the place of its topmost body.
+    std::vector<std::pair<std::size_t, Body*>> bodyTrees;
+    std::unordered_map<const Transform*, std::size_t> treeOf;
     Refs<Body> movedKinematicBodies;
     std::vector<Link*> holdingLinks;
 

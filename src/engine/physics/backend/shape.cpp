@@ -51,6 +51,7 @@ void Shape::OnReparented(Transform&) {
 
 void Shape::OnRelayered(Transform&) {
     // The simulation takes the new layer in when it next looks at the shape, but queries see it at once.
+    relayered = true;
     if (leaf) world.index.NoteStray(*this);
 }
 
@@ -81,6 +82,7 @@ void Shape::TakeInChanges() {
 void Shape::Join() {
     trigger = collider.IsTrigger();
     layer = collider.Owner().Layer();
+    relayered = false;
     body = Body::Above(collider.GetTransform());
     if (body) body->Add(*this);
 }
@@ -94,7 +96,9 @@ void Shape::Leave() {
 void Shape::Follow(const btTransform& bodyPose) {
     const btTransform moved = bodyPose * offset;
     Place(moved, moved.getOrigin() - pose.getOrigin());
-    if (layer != collider.Owner().Layer()) Rehome();
+    // The object is asked only once it has said that its layer changed: in a crowd, fetching each object
+    // would cost more than the rest of the move.
+    if (relayered && layer != collider.Owner().Layer()) Rehome();
 }
 
 void Shape::Place(const btTransform& newPose, const btVector3& newTravel) {

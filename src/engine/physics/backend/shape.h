@@ -82,6 +82,7 @@ private:
     int layer = 0;
     bool trigger = false;
     bool stirred = false;
+    bool relayered = false;  ///< Its object has been given another layer since it joined.
 
     struct Changes {
         bool any = false;

@@ -152,6 +152,10 @@ void IslandWorld::solveConstraints(btContactSolverInfo& solverInfo) {
     m_constraintSolver->allSolved(solverInfo, m_debugDrawer);
 }
 
+void IslandWorld::StepOnce(float seconds) {
+    if (!btFuzzyZero(seconds)) internalSingleStepSimulation(seconds);
+}
+
 btDefaultCollisionConstructionInfo Solver::PoolSizes() {
     btDefaultCollisionConstructionInfo sizes;
     sizes.m_defaultMaxPersistentManifoldPoolSize = kPooled;
@@ -220,7 +224,7 @@ void Solver::WakeAround(const btCollisionObject& object) {
 
 void Solver::Advance(float seconds) {
     const auto start = std::chrono::steady_clock::now();
-    world.stepSimulation(seconds, /*maxSubSteps=*/0);
+    world.StepOnce(seconds);
     timeSpent += std::chrono::steady_clock::now() - start;
 }
 

@@ -14,7 +14,7 @@ namespace engine::physics {
 /// Bullet's dynamics world, but for how it hands each island its joints: Bullet's own way searches the whole
 /// list of joints for every island, which grows with the square of a crowd of ragdolls. The joints are sorted
 /// by island as Bullet sorts them, and the islands are batched and solved as Bullet does, so the results are
-/// the same.
+/// the same. Nor does it walk every body in passes that the physics world makes in its own.
 class IslandWorld final : public btDiscreteDynamicsWorld {
 public:
     IslandWorld(btDispatcher& dispatcher, btBroadphaseInterface& broadPhase, btConstraintSolver& solver,
@@ -24,8 +24,15 @@ public:
     IslandWorld& operator=(const IslandWorld&) = delete;
 
     void solveConstraints(btContactSolverInfo& solverInfo) override;
+    /// One step, as `stepSimulation` takes it when asked for no substeps of its own, but without its passes
+    /// over every body: this world holds no kinematic body and no motion state, and the caller applies each
+    /// body's gravity, damping and predicted pose before the step and clears its forces after it, in passes
+    /// of its own.
+    void StepOnce(float seconds);
 
 private:
+    void predictUnconstraintMotion(btScalar /*seconds*/) override {}
+
     class Batches;
     std::unique_ptr<Batches> batches;
 };
@@ -47,6 +54,8 @@ public:
     void Add(btTypedConstraint& constraint) { world.addConstraint(&constraint); }
     void Remove(btTypedConstraint& constraint) { world.removeConstraint(&constraint); }
 
+    /// Each awake dynamic body must have been given its gravity before, each its damping and predicted pose,
+    /// and each have its forces cleared after.
     void Advance(float seconds);
     std::span<btPersistentManifold* const> Manifolds();
     /// Wall time that `Advance` has taken so far.

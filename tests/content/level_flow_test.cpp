@@ -64,6 +64,29 @@ struct LevelFlow : testing::Test {
     test::TestEngine game{{.project = content::MakeProject(), .services = content::MakeLocalServices()}};
 };
 
+TEST_F(LevelFlow, EveryAdShowsTheOnePictureOfTheShowVehicle) {
+    const auto pictureOfAd = [] {
+        const auto ad = engine::FindObject("House ad");
+        if (!ad) return std::shared_ptr<engine::Texture>();
+        return ad->GetTransform()
+            .Find("Card/Picture/Vehicle")
+            ->Owner()
+            .Get<engine::Image>()
+            ->sprite->GetTexture();
+    };
+    LoseAndPressRetry();
+    const std::weak_ptr<engine::Texture> first = pictureOfAd();
+    EXPECT_FALSE(first.expired());
+    EXPECT_TRUE(CloseAd());
+
+    game.Run(12.0f);
+    WinAndPressNext();
+    EXPECT_FALSE(CloseAd());
+    WinAndPressNext();
+    EXPECT_EQ(pictureOfAd(), first.lock()) << "the picture was made again";
+    EXPECT_TRUE(CloseAd());
+}
+
 TEST_F(LevelFlow, WinningAndLosingLeadOnAcrossARestart) {
     EXPECT_EQ(Scene(), 1);
     Currency::Transaction(100, TransactionMode::Gradual);

@@ -4,6 +4,7 @@
 #include "content/startup/title.h"
 #include "content/ui/flourishes.h"
 #include "content/ui/widgets.h"
+#include "engine/core/static.h"
 #include "engine/render/portrait.h"
 #include "engine/scene/object_template.h"
 
@@ -34,11 +35,14 @@ void FurnishBanner(engine::SceneObject& root, engine::Color background) {
     AddAdTag(strip, {-90, 6}, anchor::kRight);
 }
 
-std::shared_ptr<engine::Sprite> VehiclePicture() {
+/// The same on every card, so it is rendered once and kept: rendered again, its samples and copies came on
+/// top of all that the level ending under the card still holds, and so set the peak of the memory at each
+/// Next.
+engine::Static<std::shared_ptr<engine::Texture>> vehiclePicture([] {
     engine::Portrait portrait{.size = {640, 480}, .viewAngles = {18, -140, 0}};
     portrait.Add(engine::ObjectTemplate("Show vehicle", &FurnishShowVehicle).Prototype());
-    return std::make_shared<engine::Sprite>(engine::RenderToTexture(std::move(portrait)));
-}
+    return engine::RenderToTexture(std::move(portrait));
+});
 
 void AddSteps(engine::SceneObject& card) {
     const struct {
@@ -66,7 +70,8 @@ void FurnishCard(engine::SceneObject& root, std::function<void()> close) {
     auto& picture =
         AddImage(card, "Picture", sprites::Rounded(), {{0, 325}, {{1020, 830}}}, theme::kInfo).Owner();
     AddRays(picture, {0, -20}, 800, engine::colors::kWhite.WithAlpha(0.6f));
-    AddImage(picture, "Vehicle", VehiclePicture(), {{0, -110}, {{760, 570}}});
+    AddImage(picture, "Vehicle", std::make_shared<engine::Sprite>(*vehiclePicture),
+             {{0, -110}, {{760, 570}}});
     AddTitle(picture, {0, 265}, 880);
     AddAdTag(picture, {90, 55}, anchor::kBottomLeft);
     AddSteps(card);

@@ -27,12 +27,16 @@ int GlyphAtlas::EmSizeFor(float shownPixels) {
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Get(const GlyphShape& shape) {
-    if (const auto found = glyphs.find(shape); found != glyphs.end()) return found->second;
-    Glyph glyph = Store(Font::Default().Rasterize(shape), shape.emSize);
-    return glyphs[shape] = std::move(glyph);
+    auto found = glyphs.find(shape);
+    if (found == glyphs.end()) {
+        Entry entry = Store(Font::Default().Rasterize(shape), shape.emSize);
+        found = glyphs.insert_or_assign(shape, std::move(entry)).first;
+    }
+    found->second.lastFrame = frame;
+    return found->second.glyph;
 }
 
-GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
+GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
     if (bitmap.coverage.empty()) return {};
     const glm::ivec2 size = bitmap.size + 2 * kMargin;
     const glm::ivec2 corner = Reserve(size);
@@ -48,7 +52,7 @@ GlyphAtlas::Glyph GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
     const auto scaled = [&](glm::ivec2 origin, int unit) {
         return Rect{glm::vec2(origin) / float(unit), glm::vec2(origin + size) / float(unit)};
     };
-    return {page, scaled(corner, kPageSide), scaled(bitmap.origin - kMargin, emSize)};
+    return {{page, scaled(corner, kPageSide), scaled(bitmap.origin - kMargin, emSize)}, size.x * size.y};
 }
 
 glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
@@ -60,13 +64,23 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::StartPage() {
-    if (++pageCount > kMaxPages) {
+    // The pages given up go once the drawings that use them have gone; what is shown again is drawn anew.
+    if (++pageCount > kMaxPages || (pageCount > 1 && FewInUse())) {
         glyphs.clear();
         pageCount = 1;
     }
     page = std::make_shared<Texture>(kPageSide, kPageSide, colors::kClear, Texture::Format::Coverage);
     cursor = {};
     rowHeight = 0;
+}
+
+bool GlyphAtlas::FewInUse() const {
+    // This frame's and the last, as a frame may draw only part of its text before the page fills.
+    std::int64_t pixels = 0;
+    for (const auto& [shape, entry] : glyphs) {
+        if (entry.lastFrame >= frame - 1) pixels += entry.pixels;
+    }
+    return pixels <= std::int64_t(kPageSide) * kPageSide / 2;
 }
 
 }  // namespace engine

@@ -10,7 +10,9 @@ namespace engine {
 
 class Texture;
 
-/// The glyphs drawn so far, packed into a few coverage textures. When those are full it starts afresh.
+/// The glyphs drawn lately, packed into coverage textures. When a page is full and what was drawn in the last
+/// frames would fill at most half of one, it starts afresh, so that the pages follow the text on the screen;
+/// otherwise it starts another page, and afresh only after a few.
 class GlyphAtlas {
 public:
     struct Glyph {
@@ -25,13 +27,23 @@ public:
 
     /// Valid until the next call.
     const Glyph& Get(const GlyphShape& shape);
+    /// Call before the text of each frame is drawn, which marks the glyphs that are in use.
+    void StartFrame() { ++frame; }
 
 private:
-    Glyph Store(const GlyphBitmap& bitmap, int emSize);
+    struct Entry {
+        Glyph glyph;
+        int pixels = 0;     ///< That it takes of its page.
+        int lastFrame = 0;  ///< In which it was drawn.
+    };
+
+    Entry Store(const GlyphBitmap& bitmap, int emSize);
     glm::ivec2 Reserve(glm::ivec2 size);
     void StartPage();
+    bool FewInUse() const;
 
-    std::map<GlyphShape, Glyph> glyphs;
+    std::map<GlyphShape, Entry> glyphs;
+    int frame = 0;
     std::shared_ptr<Texture> page;
     int pageCount = 0;
     glm::ivec2 cursor;

@@ -43,6 +43,7 @@ void InterfaceSystem::Run(Phase phase) {
 }
 
 void InterfaceSystem::CollectCanvases(float pixelScale, std::vector<CanvasDrawing>& drawings) {
+    glyphs.StartFrame();
     for (const Ref<Canvas>& canvas : ShownCanvases()) {
         CanvasDrawing drawing = CanvasPainter::Paint(*canvas, pixelScale, glyphs);
         if (!drawing.indices.empty()) drawings.push_back(std::move(drawing));

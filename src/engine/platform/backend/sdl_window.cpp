@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include "engine/core/allocator.h"
 #include "engine/core/application.h"
 #include "engine/platform/letterbox.h"
 
@@ -75,6 +76,8 @@ std::optional<InputEvent> TranslateKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 SdlWindow::Video::Video(bool offscreen) {
+    // Before the driver and its threads come.
+    TuneAllocator();
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, ChooseDrivers(offscreen), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");  // A drag goes on outside the window.

@@ -27,6 +27,8 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     return vertices;
 }
 
+constexpr auto IsOrphan = [](const auto& entry) { return entry.first.expired(); };
+
 bool IsCoverage(const Texture& texture) {
     return texture.GetFormat() == Texture::Format::Coverage;
 }
@@ -96,7 +98,7 @@ void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
 }
 
 void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {
-    TextureCopy& copy = textures[texture];
+    TextureCopy& copy = CopyOf(texture);
     glBindTexture(GL_TEXTURE_2D, copy.image);
     if (copy.revision != texture->GetRevision() || copy.filter != texture->filter ||
         copy.wrap != texture->wrap) {
@@ -105,13 +107,21 @@ void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {
 }
 
 bool GpuAssets::AwaitsPortrait(const std::shared_ptr<const Texture>& texture) {
-    return texture && texture->GetPortrait() && textures[texture].revision != texture->GetRevision();
+    return texture && texture->GetPortrait() && CopyOf(texture).revision != texture->GetRevision();
 }
 
 void GpuAssets::SetPortraitPixels(const std::shared_ptr<const Texture>& texture, const Texture& rendered) {
-    TextureCopy& copy = textures[texture];
+    TextureCopy& copy = CopyOf(texture);
     glBindTexture(GL_TEXTURE_2D, copy.image);
     Upload(*texture, rendered, copy);
+}
+
+GpuAssets::TextureCopy& GpuAssets::CopyOf(const std::shared_ptr<const Texture>& texture) {
+    if (const auto found = textures.find(texture); found != textures.end()) return found->second;
+    // The textures let go of since the frame began make room for it, as a scene that replaces another
+    // brings its own at once.
+    std::erase_if(textures, IsOrphan);
+    return textures[texture];
 }
 
 void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy) {
@@ -136,9 +146,8 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
 }
 
 void GpuAssets::DropUnused() {
-    const auto isOrphan = [](const auto& entry) { return entry.first.expired(); };
-    std::erase_if(meshes, isOrphan);
-    std::erase_if(textures, isOrphan);
+    std::erase_if(meshes, IsOrphan);
+    std::erase_if(textures, IsOrphan);
 }
 
 }  // namespace engine

@@ -47,6 +47,8 @@ private:
     template <class Asset, class Copy>
     using Copies = std::map<std::weak_ptr<const Asset>, Copy, std::owner_less<>>;
 
+    /// Made on first use.
+    TextureCopy& CopyOf(const std::shared_ptr<const Texture>& texture);
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     static void Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy);
 

@@ -1,31 +1,51 @@
 #include "modules/haptics/vibration.h"
 
 #include "engine/core/services.h"
+#include "engine/platform/system_objects.h"
 #include "engine/services/vibrator.h"
 
 namespace gameplay::Vibration {
+namespace {
 
-using engine::Vibrator;
+using engine::SystemObject;
+
+/// Found once, when vibration is first asked for.
+struct Handles {
+    std::shared_ptr<SystemObject> activity = engine::CurrentActivity();
+    std::shared_ptr<SystemObject> vibrator =
+        activity->Call<std::shared_ptr<SystemObject>>("getSystemService", std::string("vibrator"));
+    std::shared_ptr<SystemObject> context =
+        activity->Call<std::shared_ptr<SystemObject>>("getApplicationContext");
+};
+
+const Handles& Platform() {
+    static const Handles handles;
+    return handles;
+}
+
+}  // namespace
 
 bool HasVibrator() {
-    return engine::FindService<Vibrator>() != nullptr;
+    const auto service = Platform().context->Call<std::shared_ptr<SystemObject>>(
+        "getSystemService", engine::SystemConstant("android.content.Context", "VIBRATOR_SERVICE"));
+    return service && service->Call<bool>("hasVibrator");
 }
 
 void Vibrate() {
-    if (HasVibrator()) engine::Service<Vibrator>().Buzz();
+    // The engine's own short buzz, which the platform gives without a duration.
+    if (auto* vibrator = engine::FindService<engine::Vibrator>()) vibrator->Buzz();
 }
 
 void Vibrate(std::int64_t milliseconds) {
-    Vibrate({0, milliseconds}, Vibrator::kNoRepeat);
+    if (Platform().vibrator) Platform().vibrator->Call("vibrate", milliseconds);
 }
 
 void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
-    const std::vector<Vibrator::Duration> durations(pattern.begin(), pattern.end());
-    if (HasVibrator()) engine::Service<Vibrator>().Play(durations, repeat);
+    if (Platform().vibrator) Platform().vibrator->Call("vibrate", pattern, std::int64_t{repeat});
 }
 
 void Cancel() {
-    if (HasVibrator()) engine::Service<Vibrator>().Cancel();
+    if (Platform().vibrator) Platform().vibrator->Call("cancel");
 }
 
 }  // namespace gameplay::Vibration

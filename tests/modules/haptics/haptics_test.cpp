@@ -55,6 +55,7 @@ TEST_F(Haptics, TheExamplePlaysWhatItsFieldsSay) {
     example.TapVibrateCustom();
     example.TapVibratePattern();
     example.TapCancelVibrate();
+    EXPECT_TRUE(gameplay::Vibration::HasVibrator());
 
     example.inputTime->text = "long";
     example.inputPattern->text = "0,,50";

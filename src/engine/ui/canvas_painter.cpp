@@ -1,5 +1,7 @@
 #include "engine/ui/canvas_painter.h"
 
+#include <limits>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/camera.h"
@@ -21,6 +23,10 @@ CanvasDrawing::Placement PlacementOf(const Canvas& canvas) {
     return canvas.ViewCamera() ? CanvasDrawing::Placement::CameraPlane : CanvasDrawing::Placement::Overlay;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 /// From the canvas's own space to the one in which it is drawn.
 glm::mat4 DrawingMatrix(const Canvas& canvas) {
     if (canvas.mode == CanvasMode::World) return canvas.GetTransform().Matrix();
@@ -34,6 +40,7 @@ CanvasDrawing CanvasPainter::Paint(const Canvas& canvas, float pixelScale, Glyph
     painter.drawing.placement = PlacementOf(canvas);
     painter.drawing.planeDistance = canvas.planeDistance;
     painter.PaintBranch(canvas.Owner(), DrawingMatrix(canvas), 1.0f);
+    painter.Finish();
     return std::move(painter.drawing);
 }
 
@@ -63,19 +70,43 @@ void CanvasPainter::PaintBranch(const SceneObject& object, const glm::mat4& bran
 void CanvasPainter::AddFan(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture,
                            Color color) {
     const Color32 tint = Color32::From(color.WithAlpha(color.a * alpha));
-    if (tint.a == 0) return;
-    if (drawing.batches.empty() || drawing.batches.back().texture != texture) {
-        drawing.batches.push_back({texture});
-    }
+    if (tint.a == 0 || corners.size() < 3) return;
 
     const auto first = static_cast<std::uint32_t>(drawing.vertices.size());
+    Rect bounds{glm::vec2(std::numeric_limits<float>::max()),
+                glm::vec2(std::numeric_limits<float>::lowest())};
     for (const Corner& corner : corners) {
-        drawing.vertices.push_back({matrix * glm::vec4(corner.position, 0.0f, 1.0f), corner.uv, tint});
+        const glm::vec3 position = matrix * glm::vec4(corner.position, 0.0f, 1.0f);
+        drawing.vertices.push_back({position, corner.uv, tint});
+        bounds = {glm::min(bounds.min, glm::vec2(position)), glm::max(bounds.max, glm::vec2(position))};
     }
-    for (std::uint32_t i = 2; i < corners.size(); ++i) {
-        drawing.indices.insert(drawing.indices.end(), {first, first + i - 1, first + i});
-        drawing.batches.back().indexCount += 3;
+    Run& run = RunFor(texture, bounds);
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        run.indices.insert(run.indices.end(), {first, first + i - 1, first + i});
+    run.bounds = {glm::min(run.bounds.min, bounds.min), glm::max(run.bounds.max, bounds.max)};
+}
+
+CanvasPainter::Run& CanvasPainter::RunFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
+    // Blended, what is drawn later lies over what came before wherever the two meet. Where they do not,
+    // the order makes no difference, so a fan may go back past runs that it does not reach. In the world
+    // the drawing's plane says nothing of what covers what, so there the order stays as it is.
+    if (drawing.placement != CanvasDrawing::Placement::World) {
+        for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+            if (run->texture == texture) return *run;
+            if (Overlap(run->bounds, bounds)) break;
+        }
+    } else if (!runs.empty() && runs.back().texture == texture) {
+        return runs.back();
     }
+    return runs.emplace_back(Run{texture, {}, bounds});
+}
+
+void CanvasPainter::Finish() {
+    for (Run& run : runs) {
+        drawing.indices.insert(drawing.indices.end(), run.indices.begin(), run.indices.end());
+        drawing.batches.push_back({std::move(run.texture), static_cast<std::uint32_t>(run.indices.size())});
+    }
+    runs.clear();
 }
 
 void CanvasPainter::AddQuad(Rect area, Rect uv, const std::shared_ptr<Texture>& texture, Color color) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "engine/core/maths.h"
 #include "engine/render/canvas_drawing.h"
@@ -25,7 +27,9 @@ public:
     /// `pixelScale` is real pixels to a logical one.
     static CanvasDrawing Paint(const Canvas& canvas, float pixelScale, GlyphAtlas& glyphs);
 
-    /// Triangles from the first corner to each further pair. A null texture is white.
+    /// Triangles from the first corner to each further pair. A null texture is white. On a canvas in screen
+    /// space a fan joins an earlier run of its texture when nothing drawn since then reaches its bounds: the
+    /// picture is the same, and the renderer changes textures less often.
     void AddFan(std::span<const Corner> corners, const std::shared_ptr<Texture>& texture, Color color);
     void AddQuad(Rect area, Rect uv, const std::shared_ptr<Texture>& texture, Color color);
 
@@ -37,12 +41,24 @@ private:
     CanvasPainter(const Canvas& canvas, float pixelScale, GlyphAtlas& glyphs)
         : canvas(canvas), pixelScale(pixelScale), glyphs(glyphs) {}
 
+    /// A run of triangles that share a texture, drawn in turn with the others.
+    struct Run {
+        std::shared_ptr<const Texture> texture;
+        std::vector<std::uint32_t> indices;
+        Rect bounds;  ///< Of all its triangles, in the drawing's plane.
+    };
+
     void PaintBranch(const SceneObject& object, const glm::mat4& branchMatrix, float branchAlpha);
+    /// The run that a fan of this texture within these bounds may join, new or earlier.
+    Run& RunFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+    /// Hands the runs to the drawing as its indices and batches.
+    void Finish();
 
     const Canvas& canvas;
     float pixelScale;
     GlyphAtlas& glyphs;
     CanvasDrawing drawing;
+    std::vector<Run> runs;
     glm::mat4 matrix;
     float alpha = 1.0f;
 };

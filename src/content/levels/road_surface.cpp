@@ -100,6 +100,7 @@ void AddWater(engine::SceneObject& parent, const Track& track, const Track::Ford
         const Slice slice{surfaceAt(distance), surfaceAt(distance + kSliceLength), i};
         slice.AddBands(*mesh, {0, 0}, {1, Terrain::kRiverReach}, engine::colors::kWhite);
     }
+    mesh->Fix();
     mesh->ShrinkToFit();
     auto material = engine::Material::Make(engine::Shader::Water, kWater);
     material->gloss = 0.8f;
@@ -126,6 +127,9 @@ void AddRoadSurface(engine::SceneObject& parent, const Track& track, const Lands
             AddWalls(*walls, slice, style);
             if (distance - kSliceLength < Track::kYardRadius) AddWallEnds(*walls, slice.near, style);
         }
+        // Only seen: the road's colliders and walkable surface are made from the track.
+        ground->Fix();
+        walls->Fix();
         ground->ShrinkToFit();
         walls->ShrinkToFit();
         engine::AddMesh(parent.AddChild("Road"), ground, matt).castsShadows = false;

@@ -135,6 +135,7 @@ void Terrain::AddTo(engine::SceneObject& parent) const {
                 continue;
             const auto mesh = std::make_shared<engine::Mesh>();
             AddPatch(*mesh, glm::ivec2(x, z) * kSquaresInPatch);
+            mesh->Fix();  // Only seen.
             mesh->ShrinkToFit();
             engine::AddMesh(parent.AddChild("Land"), mesh, matt).castsShadows = false;
         }

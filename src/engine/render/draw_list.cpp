@@ -54,7 +54,7 @@ bool DrawList::ShadowMayShow(const Bounds& bounds) const {
 
 void DrawList::Add(DrawItem item, const Drawable* source) {
     const Bounds bounds = item.mesh->GetBounds().Transformed(item.matrix);
-    if (item.mesh->indices.empty() || !IsFinite(bounds.Centre())) return;
+    if (item.mesh->IndexCount() == 0 || !IsFinite(bounds.Centre())) return;
     if (source && DistanceTo(bounds, view.position) > source->drawDistance) return;
 
     const Material& material = *item.material;

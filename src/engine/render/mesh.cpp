@@ -18,9 +18,28 @@ void AppendAttribute(std::vector<T>& to, std::size_t start, const std::vector<T>
 }  // namespace
 
 std::span<const std::uint32_t> Mesh::Section(int section) const {
+    const auto [first, count] = SectionRange(section);
+    return std::span(indices).subspan(first, count);
+}
+
+std::pair<std::size_t, std::size_t> Mesh::SectionRange(int section) const {
     const std::size_t first = section == 0 ? 0 : sectionStarts.at(section - 1);
-    const std::size_t end = section + 1 < SectionCount() ? sectionStarts[section] : indices.size();
-    return std::span(indices).subspan(first, end - first);
+    const std::size_t end = section + 1 < SectionCount() ? sectionStarts[section] : IndexCount();
+    return {first, end - first};
+}
+
+void Mesh::LetFixedArraysGo() const {
+    if (!fixed || given) return;
+    GetBounds();
+    given = true;
+    givenIndexCount = indices.size();
+    // The mesh itself was never made constant: the renderer only sees it so.
+    Mesh& self = const_cast<Mesh&>(*this);
+    self.positions = {};
+    self.normals = {};
+    self.uvs = {};
+    self.colors = {};
+    self.indices = {};
 }
 
 bool Mesh::IsWellFormed() const {
@@ -41,7 +60,8 @@ const Bounds& Mesh::GetBounds() const {
 
 void Mesh::MarkChanged() {
     revision = NextRevision();
-    bounds.reset();
+    // Once the arrays have gone there is nothing to measure again.
+    if (!given) bounds.reset();
 }
 
 void Mesh::Clear() {

@@ -1,3 +1,4 @@
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
@@ -222,6 +223,33 @@ TEST_F(Rendering, MeshesAndTexturesShowTheirChanges) {
     mesh->indices.back() = 99;
     mesh->MarkChanged();
     game.Step(3);
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
+}
+
+TEST_F(Rendering, AFixedMeshLetsItsArraysGoOnceDrawnAndStillShowsEachSection) {
+    // Two cards in one mesh, a section each, the left one red and the right one blue.
+    const auto mesh = std::make_shared<Mesh>();
+    mesh->Append(*shapes::Tile(2, 2, kWhite).Turned(-90, 0, 0).ToMesh(),
+                 glm::translate(glm::mat4(1), {-1.5f, 0, 5}));
+    mesh->sectionStarts.push_back(static_cast<std::uint32_t>(mesh->indices.size()));
+    mesh->Append(*shapes::Tile(2, 2, kWhite).Turned(-90, 0, 0).ToMesh(),
+                 glm::translate(glm::mat4(1), {1.5f, 0, 5}));
+    const Bounds bounds = mesh->GetBounds();
+    mesh->Fix();
+    MeshRenderer& cards = AddMesh(CreateObject("Cards"), mesh, Material::Make(Shader::Unlit, kRed));
+    cards.SetMaterial(Material::Make(Shader::Unlit, kBlue), 1);
+
+    EXPECT_TRUE(LooksLike(game.ColorOver({-1.5f, 0, 5}), kRed));
+    EXPECT_FALSE(mesh->HoldsArrays());
+    EXPECT_TRUE(mesh->positions.empty() && mesh->indices.empty());
+    EXPECT_EQ(mesh->GetBounds().min, bounds.min);
+    EXPECT_EQ(mesh->GetBounds().max, bounds.max);
+    EXPECT_TRUE(LooksLike(game.ColorOver({1.5f, 0, 5}), kBlue));
+    EXPECT_TRUE(game.TakeErrors().empty());
+
+    // Changed after all, it is still drawn as it was, and the change is reported.
+    mesh->MarkChanged();
+    EXPECT_TRUE(LooksLike(game.ColorOver({1.5f, 0, 5}), kBlue));
     EXPECT_EQ(game.TakeErrors().size(), 1u);
 }
 

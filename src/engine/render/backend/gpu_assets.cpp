@@ -75,14 +75,21 @@ std::size_t GpuAssets::Draw(const std::shared_ptr<const Mesh>& mesh, int section
     if (copy.revision != mesh->GetRevision()) Upload(*mesh, copy);
     if (!copy.wellFormed) return 0;
 
-    const std::span<const std::uint32_t> indices = mesh->Section(section);
-    gl::DrawTriangles(indices.data() - mesh->indices.data(), indices.size());
-    return indices.size() / 3;
+    const auto [first, count] = mesh->SectionRange(section);
+    gl::DrawTriangles(first, count);
+    return count / 3;
 }
 
 void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
     const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+    const bool drawnBefore = copy.revision != 0;
     copy.revision = mesh.GetRevision();
+    if (!mesh.HoldsArrays()) {
+        // The copy is what was drawn before, if anything.
+        log::Error("A fixed mesh was changed after its arrays had gone to the renderer");
+        copy.wellFormed = copy.wellFormed && drawnBefore;
+        return;
+    }
     copy.wellFormed = mesh.IsWellFormed();
     if (!copy.wellFormed) {
         log::Error("A mesh of {} vertices has indices or attributes that do not fit", mesh.VertexCount());
@@ -95,6 +102,7 @@ void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
     gl::DescribeAttribute(gl::kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
     gl::DescribeAttribute(gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     gl::DescribeAttribute(gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
+    mesh.LetFixedArraysGo();
 }
 
 void GpuAssets::Bind(const std::shared_ptr<const Texture>& texture) {

@@ -73,6 +73,7 @@ void RaceFrames(benchmark::State& state, test::TestEngine& game) {
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
     state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+    state.counters["slowest_ms"] = milliseconds.back();
 }
 
 void GameRaceDrawn(benchmark::State& state) {

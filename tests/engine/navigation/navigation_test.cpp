@@ -1,5 +1,7 @@
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -207,10 +209,12 @@ TEST(NavAgent, TwoWhoMeetHeadOnPassEachOther) {
     EXPECT_LT(DistanceTo(west, {-5, 0, 0}), 0.1f);
 }
 
-TEST(NavAgent, AGrowingCrowdAllWalksAndRepeatsExactly) {
-    const auto play = [] {
+TEST(NavAgent, AGrowingCrowdAllWalksAndRepeatsExactlyHoweverFarTheBakingGotAhead) {
+    const auto play = [](bool letTheBakingGetAhead) {
         test::TestEngine game;
         AddRoad();
+        game.Step();
+        if (letTheBakingGetAhead) std::this_thread::sleep_for(std::chrono::milliseconds(300));
         std::vector<NavAgent*> agents;
         for (int i = 0; i < 100; ++i) {
             const int row = i / 10;
@@ -226,7 +230,7 @@ TEST(NavAgent, AGrowingCrowdAllWalksAndRepeatsExactly) {
         }
         return positions;
     };
-    EXPECT_EQ(play(), play());
+    EXPECT_EQ(play(false), play(true));
 }
 
 }  // namespace

@@ -100,7 +100,10 @@ bool NavCrowd::Place(NavAgent& agent) {
 }
 
 void NavCrowd::Run(Phase phase) {
-    if (phase != Phase::Agents || time::Delta() <= 0.0f) return;
+    if (phase != Phase::Agents) return;
+    // Made as soon as there is ground, so that its tiles are baked before the first agent needs them.
+    if (!surfaces.empty()) GetMesh();
+    if (time::Delta() <= 0.0f) return;
     for (NavAgent* agent : agents) {
         if (Place(*agent)) Steer(*agent);
     }

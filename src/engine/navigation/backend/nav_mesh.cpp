@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <pthread.h>
 #include <recastnavigation/DetourAlloc.h>
+#include <sched.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -45,6 +47,38 @@ NavMesh::NavMesh(std::span<const NavSurface* const> surfaces, NavigationTimes& t
     };
     tiles.init(&params);
     query.init(&tiles, kQueryNodes);
+    if (!pendingTiles.empty()) baker = std::jthread([this](const std::stop_token& stop) { BakeAhead(stop); });
+}
+
+NavMesh::~NavMesh() {
+    if (baker.joinable()) {
+        baker.request_stop();
+        baker.join();
+    }
+    for (const auto& [key, tile] : unbaked) {
+        if (tile->baked) dtFree(tile->result.data);
+    }
+}
+
+bool NavMesh::PendingTile::TryBake() {
+    if (taken.exchange(true)) return false;
+    result = BakeTile({key.first, key.second}, triangles);
+    triangles.clear();
+    triangles.shrink_to_fit();
+    baked = true;
+    baked.notify_all();
+    return true;
+}
+
+void NavMesh::BakeAhead(const std::stop_token& stop) {
+    // It takes only time that no other thread wants, so it never slows a frame down, even on one core. A
+    // caller that needs a tile that it holds waits for at most that tile, and the wait frees a core for it.
+    const sched_param idle{};
+    pthread_setschedparam(pthread_self(), SCHED_IDLE, &idle);
+    for (const auto& tile : pendingTiles) {
+        if (stop.stop_requested()) return;
+        tile->TryBake();
+    }
 }
 
 std::optional<NavPoint> NavMesh::Nearest(glm::vec3 position, float tolerance, int areaMask) {
@@ -101,18 +135,28 @@ void NavMesh::SortIntoTiles(const NavSurface::Triangle& triangle) {
     const glm::ivec2 low = TileAt(box.min - kNavTileBorder);
     const glm::ivec2 high = TileAt(box.max + kNavTileBorder);
     for (int x = low.x; x <= high.x; ++x) {
-        for (int z = low.y; z <= high.y; ++z) unbaked[{x, z}].push_back(triangle);
+        for (int z = low.y; z <= high.y; ++z) {
+            PendingTile*& pending = unbaked[{x, z}];
+            if (!pending) {
+                pending = pendingTiles.emplace_back(std::make_unique<PendingTile>()).get();
+                pending->key = {x, z};
+            }
+            pending->triangles.push_back(triangle);
+        }
     }
 }
 
 void NavMesh::Bake(TileKey tile) {
     const auto entry = unbaked.extract(tile);
     if (!entry) return;
-    AddTimeOf(times.baking, [&] { AddTile(tile, entry.mapped()); });
+    PendingTile& pending = *entry.mapped();
+    AddTimeOf(times.baking, [&] {
+        if (!pending.TryBake()) pending.baked.wait(false);
+        AddTile(tile, pending.result);
+    });
 }
 
-void NavMesh::AddTile(TileKey tile, const std::vector<NavSurface::Triangle>& triangles) {
-    const BakedTile baked = BakeTile({tile.first, tile.second}, triangles);
+void NavMesh::AddTile(TileKey tile, BakedTile baked) {
     if (!baked.data) return;
     const bool fits = reinterpret_cast<const dtMeshHeader*>(baked.data)->polyCount <= kMostPolygonsInTile;
     if (fits && dtStatusSucceed(tiles.addTile(baked.data, baked.size, DT_TILE_FREE_DATA, 0, nullptr))) return;

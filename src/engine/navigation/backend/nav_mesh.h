@@ -1,8 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/core/maths.h"
+#include "engine/navigation/backend/tile_baker.h"
 #include "engine/navigation/nav_surface.h"
 
 namespace engine {
@@ -19,11 +23,16 @@ struct NavPoint {
     glm::vec3 position;
 };
 
-/// The walkable ground of some surfaces, as they stood when it was made. Tiles are baked when first needed.
+/// The walkable ground of some surfaces, as they stood when it was made. A tile joins the mesh when it is
+/// first needed, and not before, so that the mesh grows in the same order whatever the timing. A thread of
+/// its own bakes the tiles ahead of that, so that a caller seldom has to wait for one.
 class NavMesh {
 public:
-    /// Adds the time that it spends to `times`, which must outlive it.
+    /// Adds the time that callers spend on tiles, baking or waiting, to `times`, which must outlive it.
     NavMesh(std::span<const NavSurface* const> surfaces, NavigationTimes& times);
+    ~NavMesh();
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
 
     std::optional<NavPoint> Nearest(glm::vec3 position, float tolerance, int areaMask = kAllNavAreas);
 
@@ -37,17 +46,34 @@ public:
 private:
     using TileKey = std::pair<int, int>;
 
+    /// A tile that has not joined the mesh yet. Whichever thread takes it first bakes it.
+    struct PendingTile {
+        TileKey key;
+        std::vector<NavSurface::Triangle> triangles;
+        std::atomic<bool> taken = false;
+        std::atomic<bool> baked = false;  ///< Once set, `result` holds the tile.
+        BakedTile result;
+
+        /// Bakes the tile unless another thread has taken it. Tells whether this one did.
+        bool TryBake();
+    };
+
     std::optional<NavPoint> NearestInBox(glm::vec3 centre, float reach, const dtQueryFilter& filter);
     void SortIntoTiles(const NavSurface::Triangle& triangle);
     void Bake(TileKey tile);
-    void AddTile(TileKey tile, const std::vector<NavSurface::Triangle>& triangles);
+    void AddTile(TileKey tile, BakedTile baked);
+    void BakeAhead(const std::stop_token& stop);
 
-    /// The triangles of each tile that has not been baked yet.
-    std::map<TileKey, std::vector<NavSurface::Triangle>> unbaked;
+    /// Every tile that was pending when the mesh was made. They stay until the thread is done with them.
+    std::vector<std::unique_ptr<PendingTile>> pendingTiles;
+    /// Those that have not joined the mesh yet.
+    std::map<TileKey, PendingTile*> unbaked;
     std::optional<Bounds> bounds;
     dtNavMesh tiles;
     dtNavMeshQuery query;
     NavigationTimes& times;
+    /// Last, so that it stops before the tiles that it reads go.
+    std::jthread baker;
 };
 
 }  // namespace engine

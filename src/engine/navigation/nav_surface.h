@@ -21,8 +21,8 @@ inline constexpr int kAllNavAreas = -1;
 /// Geometry that agents walk on. All enabled surfaces make up one navigation mesh, for a walker 2 high who
 /// keeps 0.5 from edges and climbs steps of 0.5 and slopes of 45 degrees; anything steeper is a wall. The
 /// mesh is baked tile by tile on a thread of its own, in time that nothing else wants, and a tile that is
-/// needed before then is baked where it is needed. So a long track costs next to nothing to load, and an agent
-/// seldom waits.
+/// needed before then is baked where it is needed. So a long track costs next to nothing to load, and an
+/// agent seldom waits.
 ///
 /// A surface must not move, and adding, enabling or disabling one starts the baking afresh.
 class NavSurface final : public Component {
@@ -50,7 +50,8 @@ private:
 /// Time spent since the engine started, for measuring.
 struct NavigationTimes {
     std::chrono::nanoseconds detour{};  ///< Inside Detour's queries and its crowd's updates.
-    std::chrono::nanoseconds baking{};  ///< Making tiles of the mesh where they are needed, or waiting for them.
+    /// Making tiles of the mesh where they are needed, or waiting for them.
+    std::chrono::nanoseconds baking{};
 };
 NavigationTimes NavigationTime();
 

@@ -70,7 +70,7 @@ void FurnishCard(engine::SceneObject& root, std::function<void()> close) {
     auto& picture =
         AddImage(card, "Picture", sprites::Rounded(), {{0, 325}, {{1020, 830}}}, theme::kInfo).Owner();
     AddRays(picture, {0, -20}, 800, engine::colors::kWhite.WithAlpha(0.6f));
-    AddImage(picture, "Vehicle", std::make_shared<engine::Sprite>(*vehiclePicture),
+    AddImage(picture, "Vehicle", std::make_shared<engine::Sprite>(AdVehiclePicture()),
              {{0, -110}, {{760, 570}}});
     AddTitle(picture, {0, 265}, 880);
     AddAdTag(picture, {90, 55}, anchor::kBottomLeft);
@@ -84,6 +84,10 @@ void FurnishCard(engine::SceneObject& root, std::function<void()> close) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Texture> AdVehiclePicture() {
+    return *vehiclePicture;
+}
 
 engine::HouseAds::Look HouseAdLook() {
     return {.banner = &FurnishBanner, .card = &FurnishCard};

@@ -1,6 +1,7 @@
 #include "content/startup/splash_reveal.h"
 
 #include "content/garage/part_templates.h"
+#include "content/startup/house_ad_look.h"
 #include "content/startup/splash_tableau.h"
 #include "content/ui/widgets.h"
 #include "engine/camera/camera.h"
@@ -72,6 +73,10 @@ SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camer
     engine::SceneObject& picture =
         AddImage(screen, "Part picture", PictureOf(PartType::Wheel, kMediumWheel), {{0, 0}, {{320, 240}}})
             .Owner();
+    engine::SceneObject& adPicture =
+        AddImage(screen, "Advertised vehicle", std::make_shared<engine::Sprite>(AdVehiclePicture()),
+                 {{0, 0}, {{320, 240}}})
+            .Owner();
     const engine::Ref air = engine::FindFirst<engine::Atmosphere>();
     engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
     sky.sprite =
@@ -79,9 +84,11 @@ SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camer
 
     camera.SetEnabled(false);
     picture.SetActive(false);
+    adPicture.SetActive(false);
     SplashReveal& reveal = screen.Add<SplashReveal>();
     reveal.camera = camera;
     reveal.rehearsals.emplace_back(picture);
+    reveal.rehearsals.emplace_back(adPicture);
     reveal.sky = sky;
     return reveal;
 }

@@ -23,7 +23,8 @@ std::shared_ptr<engine::Texture> PaintSky(const engine::Camera& camera,
 /// drawing pipeline the first time that it is used, which would make the first frame slow, and make a long
 /// frame that the splash's wait does not count in full. So the first frame shows the interface alone, over a
 /// picture of the sky, and the tableau is only built after it; the next frames draw the tableau under that
-/// picture a part at a time, and a picture that the build screen will draw as well; then the sky fades away.
+/// picture a part at a time, then a picture that the build screen will draw as well, and the advertisement
+/// card's, which would otherwise lengthen the frame where the first level ends; then the sky fades away.
 class SplashReveal : public engine::Component {
 public:
     /// Disabled until the first frame has been drawn.

@@ -32,7 +32,11 @@ constexpr WheelLevel kWheelLevels[kWheelModelCount] = {WheelLevel::Basic,  Wheel
 constexpr WeaponType kWeaponTypes[kWeaponModelCount] = {WeaponType::Projectile, WeaponType::Melee,
                                                         WeaponType::Projectile, WeaponType::Melee,
                                                         WeaponType::Projectile, WeaponType::Melee};
+/// A part's picture, in canvas units.
 constexpr glm::ivec2 kPictureSize{320, 240};
+/// Its pixels. A shop card shows it at not much more than a third of the canvas size, and the cockpit's
+/// showpiece at 1.4 times, so only a cockpit's picture has as many pixels as canvas units.
+constexpr glm::ivec2 kCardPicturePixels{240, 180};
 
 const PartEntry& EntryOf(PartType type, int id) {
     return Catalogue().Of(type).parts.at(id);
@@ -152,7 +156,9 @@ public:
         std::weak_ptr<engine::Texture>& shown = this->shown[{type, id}];
         std::shared_ptr<engine::Texture> picture = shown.lock();
         if (!picture) {
-            picture = engine::RenderToTexture({.pieces = {{WholeMeshOf(type, id)}}, .size = kPictureSize});
+            picture = engine::RenderToTexture(
+                {.pieces = {{WholeMeshOf(type, id)}},
+                 .size = type == PartType::Cockpit ? kPictureSize : kCardPicturePixels});
             shown = picture;
         }
         std::erase(recent, picture);

@@ -15,7 +15,9 @@ using Smoothing = gl::Target::Smoothing;
 
 constexpr std::string_view kPrograms[] = {"canvas", "edges", "shadow", "sky", "surface"};
 /// A larger portrait is drawn a piece of this size at a time, which bounds the memory that its samples take.
-constexpr int kEaselSide = 256;
+/// Like the sides of most pictures, it is no power of two: a software renderer compiles its shaders apart for
+/// the textures whose sides are, and the first easel of the other kind made a frame 35 ms longer.
+constexpr int kEaselSide = 240;
 
 std::vector<CanvasDrawing> CollectCanvases(float pixelScale) {
     std::vector<CanvasDrawing> canvases;

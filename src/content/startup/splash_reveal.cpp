@@ -73,10 +73,11 @@ SplashReveal& AddSplashReveal(engine::SceneObject& screen, engine::Camera& camer
     engine::SceneObject& picture =
         AddImage(screen, "Part picture", PictureOf(PartType::Wheel, kMediumWheel), {{0, 0}, {{320, 240}}})
             .Owner();
+    // Made only when drawn, so that the first frame need not wait for the vehicle that it shows.
+    const auto adVehicle =
+        std::make_shared<engine::Sprite>(glm::vec2(640, 480), [] { return AdVehiclePicture(); });
     engine::SceneObject& adPicture =
-        AddImage(screen, "Advertised vehicle", std::make_shared<engine::Sprite>(AdVehiclePicture()),
-                 {{0, 0}, {{320, 240}}})
-            .Owner();
+        AddImage(screen, "Advertised vehicle", adVehicle, {{0, 0}, {{320, 240}}}).Owner();
     const engine::Ref air = engine::FindFirst<engine::Atmosphere>();
     engine::Image& sky = AddGroup(screen, "Sky").Add<engine::Image>();
     sky.sprite =

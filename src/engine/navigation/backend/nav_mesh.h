@@ -36,9 +36,10 @@ public:
 
     std::optional<NavPoint> Nearest(glm::vec3 position, float tolerance, int areaMask = kAllNavAreas);
 
-    /// Bakes what is still missing within `reach` of the position, along x and z.
+    /// Adds the tiles still missing within `reach` of the position, along x and z, baking those that the
+    /// thread has not.
     void BakeAround(glm::vec3 position, float reach);
-    /// Bakes all the rest, and tells whether there was any.
+    /// Adds all the rest, and tells whether there was any.
     bool BakeAll();
 
     dtNavMesh& Tiles() { return tiles; }
@@ -64,7 +65,8 @@ private:
     void AddTile(TileKey tile, BakedTile baked);
     void BakeAhead(const std::stop_token& stop);
 
-    /// Every tile that was pending when the mesh was made. They stay until the thread is done with them.
+    /// Every tile that was pending when the mesh was made. They stay as long as the mesh, as the thread reads
+    /// them.
     std::vector<std::unique_ptr<PendingTile>> pendingTiles;
     /// Those that have not joined the mesh yet.
     std::map<TileKey, PendingTile*> unbaked;

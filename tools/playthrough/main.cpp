@@ -93,19 +93,26 @@ void PlayLevels(Player& player, const Options& options) {
 }
 
 /// Megabytes of the process's resident memory, now and at its peak.
-std::pair<double, double> ResidentMemory() {
-    std::ifstream status("/proc/self/status");
+struct Resident {
     double now = 0;
     double peak = 0;
+    /// Of `now`, the pages mapped from files: the libraries' code, the fonts.
+    double files = 0;
+};
+
+Resident ResidentMemory() {
+    std::ifstream status("/proc/self/status");
+    Resident resident;
     for (std::string line; std::getline(status, line);) {
         std::istringstream fields(line);
         std::string name;
         double kilobytes = 0;
         fields >> name >> kilobytes;
-        if (name == "VmRSS:") now = kilobytes / 1024;
-        if (name == "VmHWM:") peak = kilobytes / 1024;
+        if (name == "VmRSS:") resident.now = kilobytes / 1024;
+        if (name == "VmHWM:") resident.peak = kilobytes / 1024;
+        if (name == "RssFile:") resident.files = kilobytes / 1024;
     }
-    return {now, peak};
+    return resident;
 }
 
 void LoadLevels(Player& player, Hand& hand, int loads, bool retryOnly) {
@@ -113,14 +120,14 @@ void LoadLevels(Player& player, Hand& hand, int loads, bool retryOnly) {
         // The first build screen comes from the boot; the rest from a Next or a Retry.
         hand.WaitFor("the build screen",
                      [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; });
-        const auto [now, peak] = ResidentMemory();
+        const Resident resident = ResidentMemory();
         const struct mallinfo2 heap = mallinfo2();  // In use, in small blocks and in mapped ones.
         constexpr double kMegabyte = 1024.0 * 1024.0;
-        fmt::print(
-            R"({{"load": {}, "level": {}, "resident_mb": {:.1f}, "peak_mb": {:.1f}, "heap_mb": {:.2f}}})"
-            "\n",
-            load, LevelLoader::CurrentLevel(), now, peak,
-            static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte);
+        fmt::print(R"({{"load": {}, "level": {}, "resident_mb": {:.1f}, "peak_mb": {:.1f}, )"
+                   R"("files_mb": {:.1f}, "heap_mb": {:.2f}}})"
+                   "\n",
+                   load, LevelLoader::CurrentLevel(), resident.now, resident.peak, resident.files,
+                   static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte);
         std::fflush(stdout);
         if (load < loads)
             player.PlayShortAttempt(retryOnly || load % 2 == 1 ? Outcome::Failed : Outcome::Won);

@@ -51,7 +51,8 @@ TEST(Texture, OfCoverageKeepsOneByteAPixelThatReadsAsWhiteOfThatOpacity) {
 
     texture.SetPixel(1, 1, kBlack.WithAlpha(0.25f));
     EXPECT_EQ(texture.Coverage()[4], 64);
-    EXPECT_EQ(texture.GetPixel(1, 1), Color32(255, 255, 255, 64).ToColor());
+    constexpr Color32 kQuarterWhite{255, 255, 255, 64};
+    EXPECT_EQ(texture.GetPixel(1, 1), kQuarterWhite.ToColor());
     EXPECT_NEAR(texture.Sample({0.5f, 0.75f}).a, 0.25f, 0.01f);
 
     EXPECT_THROW(texture.Pixels(), std::logic_error);

@@ -1,6 +1,7 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -35,11 +36,12 @@ void Mesh::LetFixedArraysGo() const {
     givenIndexCount = indices.size();
     // The mesh itself was never made constant: the renderer only sees it so.
     Mesh& self = const_cast<Mesh&>(*this);
-    self.positions = {};
-    self.normals = {};
-    self.uvs = {};
-    self.colors = {};
-    self.indices = {};
+    // Exchanged rather than assigned `{}`, which would keep their memory.
+    std::exchange(self.positions, {});
+    std::exchange(self.normals, {});
+    std::exchange(self.uvs, {});
+    std::exchange(self.colors, {});
+    std::exchange(self.indices, {});
 }
 
 bool Mesh::IsWellFormed() const {

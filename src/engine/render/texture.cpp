@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/maths.h"
 
@@ -68,8 +69,9 @@ void Texture::CheckChanging(Format wanted) const {
 void Texture::LetFixedPixelsGo() const {
     if (!fixed || portrait) return;
     given = true;
-    pixels = {};
-    coverage = {};
+    // Exchanged rather than assigned `{}`, which would keep their memory.
+    std::exchange(pixels, {});
+    std::exchange(coverage, {});
 }
 
 std::span<Color32> Texture::Pixels() {

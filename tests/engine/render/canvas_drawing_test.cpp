@@ -1,6 +1,7 @@
 #include "engine/render/canvas_drawing.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/portrait.h"
@@ -121,6 +122,32 @@ TEST(CanvasDrawing, AFixedTextureLetsItsPixelsGoOnceDrawnAndStillShows) {
     fixed->filter = Texture::Filter::Mipmapped;
     EXPECT_TRUE(LooksLike(game.ColorAt({270, 480}), kRed));
     EXPECT_TRUE(LooksLike(game.ColorAt({810, 480}), kGreen));
+}
+
+TEST(CanvasDrawing, AFixedTextureFreesThePixelsThatItLetsGo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The address sanitizer keeps a heap of its own";
+#endif
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<std::ptrdiff_t>(heap.uordblks + heap.hblkhd);
+    };
+    test::DrawnEngine game;
+    Rectangles source;
+    const auto drawBoth = [&](int side) {
+        const auto fixed = std::make_shared<Texture>(side, side, kRed);
+        fixed->Fix();
+        source.Add({{0, 0}, {1080, 960}}, kWhite, fixed);
+        source.Add({{0, 960}, {1080, 1920}}, kWhite, std::make_shared<Texture>(side, side, kGreen));
+        const std::ptrdiff_t before = heapInUse();
+        EXPECT_TRUE(LooksLike(game.ColorAt({270, 480}), kRed));
+        return heapInUse() - before;
+    };
+    drawBoth(4);  // So that the renderer has made ready to draw such textures.
+
+    // The renderer copies both; only the ordinary one keeps its pixels here as well.
+    const std::ptrdiff_t onePicture = 1024 * 1024 * sizeof(Color32);
+    EXPECT_LT(drawBoth(1024), onePicture * 3 / 2);
 }
 
 TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {

@@ -241,7 +241,8 @@ TEST_F(Rendering, AFixedMeshLetsItsArraysGoOnceDrawnAndStillShowsEachSection) {
 
     EXPECT_TRUE(LooksLike(game.ColorOver({-1.5f, 0, 5}), kRed));
     EXPECT_FALSE(mesh->HoldsArrays());
-    EXPECT_TRUE(mesh->positions.empty() && mesh->indices.empty());
+    // Their memory is gone too, not only their contents.
+    EXPECT_EQ(mesh->positions.capacity() + mesh->normals.capacity() + mesh->indices.capacity(), 0u);
     EXPECT_EQ(mesh->GetBounds().min, bounds.min);
     EXPECT_EQ(mesh->GetBounds().max, bounds.max);
     EXPECT_TRUE(LooksLike(game.ColorOver({1.5f, 0, 5}), kBlue));

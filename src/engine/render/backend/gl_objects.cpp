@@ -97,10 +97,17 @@ const void* BufferOffset(std::size_t bytes) {
 }  // namespace
 
 void DescribeAttribute(Attribute attribute, int components, std::size_t stride, std::size_t offset) {
-    const bool isBytes = attribute == kColor;
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, isBytes ? GL_UNSIGNED_BYTE : GL_FLOAT, isBytes,
-                          GLsizei(stride), BufferOffset(offset));
+    const auto point = [&](GLint parts, GLenum type, GLboolean normalised) {
+        glVertexAttribPointer(attribute, parts, type, normalised, GLsizei(stride), BufferOffset(offset));
+    };
+    if (attribute == kNormal) {
+        point(4, GL_INT_2_10_10_10_REV, GL_TRUE);
+    } else if (attribute == kColor) {
+        point(components, GL_UNSIGNED_BYTE, GL_TRUE);
+    } else {
+        point(components, GL_FLOAT, GL_FALSE);
+    }
 }
 
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount) {

@@ -57,7 +57,9 @@ void Fill(GLenum target, const Buffer& buffer, const std::vector<T>& values, GLe
     glBufferData(target, GLsizeiptr(values.size() * sizeof(T)), values.data(), usage);
 }
 
-/// Points an attribute at a field of the vertices in the bound buffer: floats, or bytes for the colour.
+/// Points an attribute at a field of the vertices in the bound buffer: floats, bytes for the colour, and for
+/// the normal three signed parts of 10 bits packed in 32 (see `glm::packSnorm3x10_1x2`), for which
+/// `components` is ignored.
 void DescribeAttribute(Attribute attribute, int components, std::size_t stride, std::size_t offset);
 /// Draws a run of the bound 32-bit indices.
 void DrawTriangles(std::size_t firstIndex, std::size_t indexCount);

@@ -1,6 +1,9 @@
 #include "engine/render/backend/gpu_assets.h"
 
 #include <cstddef>
+#include <cstdint>
+
+#include <glm/gtc/packing.hpp>
 
 #include "engine/core/log.h"
 #include "engine/render/backend/mipmaps.h"
@@ -9,9 +12,14 @@
 namespace engine {
 namespace {
 
+/// A normal to within a tenth of a degree, in a third of the memory.
+std::uint32_t PackNormal(glm::vec3 normal) {
+    return glm::packSnorm3x10_1x2(glm::vec4(normal, 0.0f));
+}
+
 struct Vertex {
     glm::vec3 position;
-    glm::vec3 normal = kUp;
+    std::uint32_t normal = PackNormal(kUp);
     glm::vec2 uv;
     Color32 color = Color32::From(colors::kWhite);
 };
@@ -20,7 +28,7 @@ std::vector<Vertex> Interleave(const Mesh& mesh) {
     std::vector<Vertex> vertices(mesh.positions.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         vertices[i].position = mesh.positions[i];
-        if (!mesh.normals.empty()) vertices[i].normal = mesh.normals[i];
+        if (!mesh.normals.empty()) vertices[i].normal = PackNormal(mesh.normals[i]);
         if (!mesh.uvs.empty()) vertices[i].uv = mesh.uvs[i];
         if (!mesh.colors.empty()) vertices[i].color = mesh.colors[i];
     }
@@ -99,7 +107,7 @@ void GpuAssets::Upload(const Mesh& mesh, MeshCopy& copy) {
     gl::Fill(GL_ARRAY_BUFFER, copy.vertices, Interleave(mesh), usage);
     gl::Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.indices, usage);
     gl::DescribeAttribute(gl::kPosition, 3, sizeof(Vertex), offsetof(Vertex, position));
-    gl::DescribeAttribute(gl::kNormal, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::DescribeAttribute(gl::kNormal, 4, sizeof(Vertex), offsetof(Vertex, normal));
     gl::DescribeAttribute(gl::kUv, 2, sizeof(Vertex), offsetof(Vertex, uv));
     gl::DescribeAttribute(gl::kColor, 4, sizeof(Vertex), offsetof(Vertex, color));
     mesh.LetFixedArraysGo();

@@ -20,7 +20,7 @@
 #include "foundation/overlays/input_tracker.h"
 #include "modules/hud/bar_ui.h"
 #include "modules/hud/ui_man.h"
-#include "scenes/catalogue.h"
+#include "scenes/single_scene.h"
 #include "sdk/ab/test_ab_controller.h"
 #include "sdk/consent/gdpr_flow_controller.h"
 #include "sdk/consent/gdpr_man.h"

@@ -1,7 +1,7 @@
 #include "scenes/interface_scenes.h"
 
 #include "content/ui/widgets.h"
-#include "scenes/catalogue.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

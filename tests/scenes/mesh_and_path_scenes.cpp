@@ -11,8 +11,8 @@
 #include "modules/paths/bezier_path_interpolator.h"
 #include "modules/paths/object_placement_on_path.h"
 #include "modules/paths/path_followers.h"
-#include "scenes/catalogue.h"
 #include "scenes/render_scenes.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

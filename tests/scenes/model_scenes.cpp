@@ -13,8 +13,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_kit.h"
 #include "engine/scene/scene_object.h"
-#include "scenes/catalogue.h"
 #include "scenes/render_scenes.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

@@ -17,9 +17,9 @@
 #include "modules/painting/paintable_mesh.h"
 #include "modules/painting/painting_controller.h"
 #include "modules/painting/picture_files.h"
-#include "scenes/catalogue.h"
 #include "scenes/flow_scenes.h"
 #include "scenes/render_scenes.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

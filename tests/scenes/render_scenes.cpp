@@ -8,8 +8,8 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_kit.h"
 #include "engine/scene/scene_object.h"
-#include "scenes/catalogue.h"
 #include "scenes/interface_scenes.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/combat/weapon_behaviour.h"
 #include "game/combat/zombie_behaviour.h"
 #include "modules/lifecycle/game_manager.h"
-#include "scenes/catalogue.h"
+#include "scenes/single_scene.h"
 
 namespace test {
 namespace {

@@ -6,9 +6,9 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "catalogue.h"
 #include "engine/core/time.h"
 #include "engine/platform/window.h"
-#include "scenes/catalogue.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/storage/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
-#include "scenes/video_clips.h"
+#include "scenes/video/video_clips.h"
 #include "support/drawn_engine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene.h"
 #include "modules/collectables/collectable_component.h"
-#include "scenes/catalogue.h"
+#include "scenes/single_scene.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "modules/demo_ads/ui_monetization_controller.h"
 #include "modules/demo_ads/universal_ads_controller.h"
 #include "modules/device/network_reachability_controller.h"
-#include "scenes/ad_stage.h"
-#include "scenes/video_clips.h"
+#include "scenes/video/ad_stage.h"
+#include "scenes/video/video_clips.h"
 #include "support/widget_presses.h"
 
 namespace {

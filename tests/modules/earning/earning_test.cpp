@@ -6,7 +6,7 @@
 #include "modules/earning/point_earning_controller.h"
 #include "modules/gameplay/time_controller.h"
 #include "modules/template_pools/pre_loaded_template.h"
-#include "scenes/ad_stage.h"
+#include "scenes/video/ad_stage.h"
 
 namespace {
 

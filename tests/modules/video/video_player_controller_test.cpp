@@ -5,7 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/video/video_player.h"
-#include "scenes/video_clips.h"
+#include "scenes/video/video_clips.h"
 #include "support/test_engine.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -16,8 +15,5 @@ struct ShowcaseScene {
 };
 
 std::span<const ShowcaseScene> ShowcaseScenes();
-
-/// Settings for a project of one scene, which `build` makes.
-engine::EngineSettings SingleScene(std::function<void()> build);
 
 }  // namespace test

@@ -1,4 +1,4 @@
-#include "scenes/video_clips.h"
+#include "scenes/video/video_clips.h"
 
 #include <fstream>
 

@@ -1,4 +1,4 @@
-#include "scenes/catalogue.h"
+#include "catalogue.h"
 
 #include <vector>
 
@@ -13,8 +13,9 @@
 #include "scenes/model_scenes.h"
 #include "scenes/painting_scenes.h"
 #include "scenes/render_scenes.h"
-#include "scenes/reward_scenes.h"
 #include "scenes/shooting_range.h"
+#include "scenes/single_scene.h"
+#include "scenes/video/reward_scenes.h"
 #include "scenes/village_scenes.h"
 
 namespace test {
@@ -68,12 +69,6 @@ std::span<const ShowcaseScene> ShowcaseScenes() {
         {"town-course", [] { return SingleScene([] { BuildCourseTour(11); }); }},
     };
     return scenes;
-}
-
-engine::EngineSettings SingleScene(std::function<void()> build) {
-    engine::EngineSettings settings;
-    settings.project.buildList = {{"Scene", std::move(build)}};
-    return settings;
 }
 
 }  // namespace test

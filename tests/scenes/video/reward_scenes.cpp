@@ -1,4 +1,4 @@
-#include "scenes/reward_scenes.h"
+#include "scenes/video/reward_scenes.h"
 
 #include "content/models/palette.h"
 #include "content/ui/artwork.h"
@@ -11,10 +11,10 @@
 #include "modules/demo_ads/universal_ads_controller.h"
 #include "modules/earning/coin_earning_controller.h"
 #include "modules/earning/point_earning_controller.h"
-#include "scenes/ad_stage.h"
-#include "scenes/catalogue.h"
 #include "scenes/coin_stage.h"
-#include "scenes/video_clips.h"
+#include "scenes/single_scene.h"
+#include "scenes/video/ad_stage.h"
+#include "scenes/video/video_clips.h"
 
 namespace test {
 namespace {

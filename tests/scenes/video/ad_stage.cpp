@@ -1,4 +1,4 @@
-#include "scenes/ad_stage.h"
+#include "scenes/video/ad_stage.h"
 
 #include "content/ui/widgets.h"
 #include "engine/video/video_player.h"

@@ -31,7 +31,7 @@ void AttachShader(GLuint program, GLenum stage, const std::string& source, std::
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lives on for as long as it is attached.
+    glDeleteShader(shader);  // It lives on for as long as it is attached: see `DetachShaders`.
 
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
@@ -48,12 +48,21 @@ void AttachShader(GLuint program, GLenum stage, const ShaderLibrary& shaders, co
     AttachShader(program, stage, source, file);
 }
 
+/// Once a program is linked, its shaders are of no more use, and freed when they are detached.
+void DetachShaders(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, GLsizei(shaders.size()), &count, shaders.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, shaders[std::size_t(i)]);
+}
+
 void Link(GLuint program, std::string_view name) {
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kNormal, "normal");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
     glLinkProgram(program);
+    DetachShaders(program);
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -144,6 +153,12 @@ ShaderLibrary::ShaderLibrary(const std::filesystem::path& folder,
     }
 }
 
+void ShaderLibrary::ReleaseCompiler() const {
+    if (!compiled) return;
+    glReleaseShaderCompiler();
+    compiled = false;
+}
+
 const std::string& ShaderLibrary::Source(std::string_view file) const {
     const auto found = sources.find(file);
     if (found == sources.end()) throw std::logic_error(fmt::format("The shader {} was not read", file));
@@ -152,6 +167,7 @@ const std::string& ShaderLibrary::Source(std::string_view file) const {
 
 Program::Program(const ShaderLibrary& shaders, std::string_view name, const std::string& defines)
     : program(glCreateProgram()) {
+    shaders.compiled = true;
     try {
         AttachShader(program, GL_VERTEX_SHADER, shaders, fmt::format("{}.vert", name), defines);
         AttachShader(program, GL_FRAGMENT_SHADER, shaders, fmt::format("{}.frag", name), defines);

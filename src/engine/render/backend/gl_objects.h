@@ -76,9 +76,17 @@ public:
 
     /// Throws `std::logic_error` for a file that was not asked for.
     const std::string& Source(std::string_view file) const;
+    /// Has the driver free what it took for compiling, if a program was made since this was last called. A
+    /// software renderer holds some megabytes of built-in functions from the first compile, and takes them
+    /// again in a millisecond or two at the next.
+    void ReleaseCompiler() const;
 
 private:
+    friend class Program;
+
     std::map<std::string, std::string, std::less<>> sources;
+    // Mutable because a program is made from a constant library.
+    mutable bool compiled = false;
 };
 
 /// The shaders `NAME.vert` and `NAME.frag` of the library, each preceded by `defines` and `view.glsl`.

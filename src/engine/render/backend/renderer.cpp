@@ -75,6 +75,8 @@ void Renderer::Render(PixelArea place, glm::ivec2 windowSize, const std::functio
     // Hands the last of the frame to a software renderer's workers, which would otherwise start on it only
     // when the window shows it.
     glFlush();
+    // Programs are made when first needed, a few at a time, so a frame that made some is a good moment.
+    shaders.ReleaseCompiler();
 }
 
 void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize,

@@ -174,5 +174,36 @@ TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
     }
 }
 
+TEST(Portrait, KeepsEachColourInItsPlaceLargeAndSmall) {
+    // The renderer may keep a portrait in blocks of pixels, some of them cut by the picture's edges, whose
+    // order a fault would scramble: four squares of four colours show where each block went.
+    test::DrawnEngine game;
+    const struct {
+        glm::vec2 corner;
+        Color color;
+    } squares[] = {{{-1, -1}, kRed}, {{1, -1}, kGreen}, {{-1, 1}, kBlue}, {{1, 1}, kYellow}};
+    const ObjectTemplate four("Four", [&](SceneObject& root) {
+        for (const auto& square : squares) {
+            AddMesh(root.AddChild("Square", glm::vec3(square.corner, 0.0f)),
+                    shapes::Box({0.9f, 0.9f, 0.1f}, square.color).ToMesh(), Material::Make(Shader::Unlit));
+        }
+    });
+    Portrait portrait{.size = {250, 250}, .viewAngles = {0, 0, 0}, .margin = 0};
+    portrait.Add(four.Prototype());
+    const std::shared_ptr<Texture> picture = RenderToTexture(portrait);
+
+    Rectangles source;
+    source.Add({{0, 0}, {1000, 1000}}, kWhite, picture);
+    // Far smaller than the picture, so drawn from its smaller levels.
+    source.Add({{0, 1500}, {100, 1600}}, kWhite, picture);
+    for (const auto& square : squares) {
+        SCOPED_TRACE(fmt::format("the square at {}, {}", square.corner.x, square.corner.y));
+        // Each square's middle lies a third of the way in from the picture's sides.
+        const glm::vec2 place = 0.5f + square.corner / 3.0f;
+        EXPECT_TRUE(LooksLike(game.ColorAt(place * 1000.0f), square.color));
+        EXPECT_TRUE(LooksLike(game.ColorAt(glm::vec2(0, 1500) + place * 100.0f), square.color, 0.1f));
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -56,6 +56,13 @@ void Allocate(const Texture& texture) {
     }
 }
 
+/// A portrait is rendered whole, once, and its soft shading hides what blocks lose, so it is kept in a
+/// quarter of the memory where the driver can. Painted pictures are not: their flat colours and crisp edges
+/// would show it.
+gl::Storage StorageOf(const Texture& texture) {
+    return texture.GetPortrait() && gl::BlocksAvailable() ? gl::Storage::Blocks : gl::Storage::Plain;
+}
+
 void UploadArea(const Texture& texture, PixelArea area) {
     if (area.size.x == 0 || area.size.y == 0 || texture.GetPortrait()) return;
     if (!texture.HoldsPixels()) {
@@ -141,15 +148,25 @@ GpuAssets::TextureCopy& GpuAssets::CopyOf(const std::shared_ptr<const Texture>& 
 }
 
 void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy) {
-    if (copy.size != pixels.Size() || copy.format != pixels.GetFormat()) Allocate(pixels);
-    UploadArea(pixels, pixels.ChangedSince(copy.revision));
-    gl::SetSampling(texture.filter, texture.wrap);
-    if (texture.filter == Texture::Filter::Mipmapped) {
-        if (pixels.HoldsPixels() && !IsCoverage(pixels)) {
-            gl::UploadMipmaps(pixels.Size(), pixels.Pixels());
-        } else {
-            // From the driver's copy, for want of one here.
-            glGenerateMipmap(GL_TEXTURE_2D);
+    const gl::Storage storage = StorageOf(texture);
+    if (storage == gl::Storage::Blocks) {
+        // Every level at once, however it is sampled now, as none can be made from blocks later.
+        if (pixels.HoldsPixels()) {
+            gl::FillLevel(0, pixels.Size(), pixels.Pixels(), storage);
+            gl::UploadMipmaps(pixels.Size(), pixels.Pixels(), storage);
+        }
+        gl::SetSampling(texture.filter, texture.wrap);
+    } else {
+        if (copy.size != pixels.Size() || copy.format != pixels.GetFormat()) Allocate(pixels);
+        UploadArea(pixels, pixels.ChangedSince(copy.revision));
+        gl::SetSampling(texture.filter, texture.wrap);
+        if (texture.filter == Texture::Filter::Mipmapped) {
+            if (pixels.HoldsPixels() && !IsCoverage(pixels)) {
+                gl::UploadMipmaps(pixels.Size(), pixels.Pixels(), storage);
+            } else {
+                // From the driver's copy, for want of one here.
+                glGenerateMipmap(GL_TEXTURE_2D);
+            }
         }
     }
     pixels.LetFixedPixelsGo();

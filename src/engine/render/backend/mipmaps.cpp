@@ -1,11 +1,19 @@
 #include "engine/render/backend/mipmaps.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
-#include <GLES3/gl3.h>
+#include <GLES2/gl2ext.h>
+#include <stb_dxt.h>
 
 namespace engine::gl {
 namespace {
+
+constexpr int kBlockSide = 4;
+constexpr std::size_t kBlockBytes = 16;
 
 struct MipLevel {
     glm::ivec2 size;
@@ -61,14 +69,60 @@ MipLevel HalveLevel(glm::ivec2 size, std::span<const Color32> pixels) {
 
 }  // namespace
 
-void UploadMipmaps(glm::ivec2 size, std::span<const Color32> pixels) {
+bool BlocksAvailable() {
+    static const bool available = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+            if (name && std::string_view(name) == "GL_EXT_texture_compression_s3tc") return true;
+        }
+        return false;
+    }();
+    return available;
+}
+
+std::vector<std::uint8_t> PackBlocks(glm::ivec2 size, std::span<const Color32> pixels) {
+    const glm::ivec2 blocks = (size + kBlockSide - 1) / kBlockSide;
+    std::vector<std::uint8_t> packed(std::size_t(blocks.x) * std::size_t(blocks.y) * kBlockBytes);
+    std::array<Color32, kBlockSide * kBlockSide> block{};
+    auto* out = packed.data();
+    for (int by = 0; by < blocks.y; ++by) {
+        for (int bx = 0; bx < blocks.x; ++bx, out += kBlockBytes) {
+            for (int y = 0; y < kBlockSide; ++y) {
+                const int row = std::min(by * kBlockSide + y, size.y - 1);
+                for (int x = 0; x < kBlockSide; ++x) {
+                    const int column = std::min(bx * kBlockSide + x, size.x - 1);
+                    block[std::size_t(y * kBlockSide + x)] = pixels[std::size_t(row) * size.x + column];
+                }
+            }
+            static_assert(sizeof(Color32) == 4);
+            stb_compress_dxt_block(out, reinterpret_cast<const unsigned char*>(block.data()), 1,
+                                   STB_DXT_HIGHQUAL);
+        }
+    }
+    return packed;
+}
+
+void FillLevel(GLint depth, glm::ivec2 size, std::span<const Color32> pixels, Storage storage) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (storage == Storage::Plain) {
+        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.data());
+        return;
+    }
+    const std::vector<std::uint8_t> packed = PackBlocks(size, pixels);
+    glCompressedTexImage2D(GL_TEXTURE_2D, depth, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, size.x, size.y, 0,
+                           GLsizei(packed.size()), packed.data());
+}
+
+void UploadMipmaps(glm::ivec2 size, std::span<const Color32> pixels, Storage storage) {
     MipLevel level{size, {}};
     for (GLint depth = 1; level.size != glm::ivec2(1); ++depth) {
         level =
             HalveLevel(level.size, level.pixels.empty() ? pixels : std::span<const Color32>(level.pixels));
-        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     level.pixels.data());
+        FillLevel(depth, level.size, level.pixels, storage);
     }
 }
 

@@ -67,6 +67,31 @@ MipLevel HalveLevel(glm::ivec2 size, std::span<const Color32> pixels) {
     return level;
 }
 
+/// Packs pixels (rows from the bottom up) into blocks, row by row of blocks from the bottom up, as OpenGL
+/// reads them. Where a side is no multiple of four, the last block repeats its last row or column.
+std::vector<std::uint8_t> PackBlocks(glm::ivec2 size, std::span<const Color32> pixels) {
+    const glm::ivec2 blocks = (size + kBlockSide - 1) / kBlockSide;
+    std::vector<std::uint8_t> packed(std::size_t(blocks.x) * std::size_t(blocks.y) * kBlockBytes);
+    std::array<Color32, kBlockSide * kBlockSide> block{};
+    auto* out = packed.data();
+    for (int by = 0; by < blocks.y; ++by) {
+        for (int bx = 0; bx < blocks.x; ++bx, out += kBlockBytes) {
+            for (int y = 0; y < kBlockSide; ++y) {
+                const int row = std::min(by * kBlockSide + y, size.y - 1);
+                for (int x = 0; x < kBlockSide; ++x) {
+                    const int column = std::min(bx * kBlockSide + x, size.x - 1);
+                    block[std::size_t(y) * kBlockSide + std::size_t(x)] =
+                        pixels[std::size_t(row) * std::size_t(size.x) + std::size_t(column)];
+                }
+            }
+            static_assert(sizeof(Color32) == 4);
+            stb_compress_dxt_block(out, reinterpret_cast<const unsigned char*>(block.data()), 1,
+                                   STB_DXT_HIGHQUAL);
+        }
+    }
+    return packed;
+}
+
 }  // namespace
 
 bool BlocksAvailable() {
@@ -80,28 +105,6 @@ bool BlocksAvailable() {
         return false;
     }();
     return available;
-}
-
-std::vector<std::uint8_t> PackBlocks(glm::ivec2 size, std::span<const Color32> pixels) {
-    const glm::ivec2 blocks = (size + kBlockSide - 1) / kBlockSide;
-    std::vector<std::uint8_t> packed(std::size_t(blocks.x) * std::size_t(blocks.y) * kBlockBytes);
-    std::array<Color32, kBlockSide * kBlockSide> block{};
-    auto* out = packed.data();
-    for (int by = 0; by < blocks.y; ++by) {
-        for (int bx = 0; bx < blocks.x; ++bx, out += kBlockBytes) {
-            for (int y = 0; y < kBlockSide; ++y) {
-                const int row = std::min(by * kBlockSide + y, size.y - 1);
-                for (int x = 0; x < kBlockSide; ++x) {
-                    const int column = std::min(bx * kBlockSide + x, size.x - 1);
-                    block[std::size_t(y * kBlockSide + x)] = pixels[std::size_t(row) * size.x + column];
-                }
-            }
-            static_assert(sizeof(Color32) == 4);
-            stb_compress_dxt_block(out, reinterpret_cast<const unsigned char*>(block.data()), 1,
-                                   STB_DXT_HIGHQUAL);
-        }
-    }
-    return packed;
 }
 
 void FillLevel(GLint depth, glm::ivec2 size, std::span<const Color32> pixels, Storage storage) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
-#include <vector>
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
@@ -21,10 +19,6 @@ enum class Storage {
 
 /// Whether the driver can keep textures in blocks. Asks the current context once.
 bool BlocksAvailable();
-
-/// Packs pixels (rows from the bottom up, alpha straight) into blocks, in the order that `FillLevel` hands
-/// them to the driver. Where a side is no multiple of four, the last block repeats its last row or column.
-std::vector<std::uint8_t> PackBlocks(glm::ivec2 size, std::span<const Color32> pixels);
 
 /// Fills a level of the bound texture, a whole one, with pixels of a colour texture.
 void FillLevel(GLint depth, glm::ivec2 size, std::span<const Color32> pixels, Storage storage);

@@ -28,7 +28,8 @@ struct PixelArea {
 ///
 /// The renderer keeps a copy of every texture that it draws, in the same format, and an ordinary texture
 /// keeps its pixels here as well, to be read and changed. Two kinds keep fewer: a fixed one (see `Fix`) lets
-/// them go once the renderer has its copy, and one that shows a portrait never holds any.
+/// them go once the renderer has its copy, and one that shows a portrait never holds any. The renderer may
+/// keep a portrait's copy in a quarter of the memory, at a slight loss of colour.
 class Texture {
 public:
     /// How each pixel is kept, here and in the renderer.

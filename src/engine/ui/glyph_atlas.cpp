@@ -64,6 +64,8 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::StartPage() {
+    // Nothing is added to a page once another is started, so the renderer's copy is all that it needs.
+    if (page) page->Fix();
     // The pages given up go once the drawings that use them have gone; what is shown again is drawn anew.
     if (++pageCount > kMaxPages || (pageCount > 1 && FewInUse())) {
         glyphs.clear();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/texture.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -56,6 +57,9 @@ TEST(GlyphAtlas, KeepsWhatIsShownWhenItFillsMoreThanHalfAPage) {
         pages.insert(atlas.Get({extra, kLarge}).page);
     }
     EXPECT_GE(pages.size(), 2U);
+    // Only the page being filled keeps its pixels once the renderer has a copy.
+    const std::shared_ptr<Texture>& filled = atlas.Get({U'Z', kLarge}).page;
+    for (const std::shared_ptr<Texture>& page : pages) EXPECT_EQ(page->IsFixed(), page != filled);
 }
 
 }  // namespace

@@ -214,7 +214,9 @@ Target::Target(glm::ivec2 size, Smoothing smoothing) : size(size), smoothing(smo
 
     const int samples = smoothing == Smoothing::Multisampled ? kSamples : 0;
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+    // Samples are dear, and what is multisampled is a subject framed closely, for which 16 bits are enough.
+    const GLenum depthFormat = samples ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24;
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, depthFormat, size.x, size.y);
 
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, size, 0);

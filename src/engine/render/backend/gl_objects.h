@@ -115,7 +115,9 @@ class Target {
 public:
     enum class Smoothing {
         None,
-        Multisampled,  ///< Several samples a pixel, averaged into the picture.
+        /// Several samples a pixel, averaged into the picture. Its depth has 16 bits, enough for a subject
+        /// that is framed closely, as a portrait is.
+        Multisampled,
         /// The scene's colour and depth are kept in textures, from which a pass of its own smooths the
         /// picture wherever it is drawn. Such a target has no picture of its own.
         Apart,

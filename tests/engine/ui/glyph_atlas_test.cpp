@@ -46,6 +46,7 @@ TEST(GlyphAtlas, KeepsWhatIsShownWhenItFillsMoreThanHalfAPage) {
     const std::u32string shown = U"ABCDEFGHIJKLMNOPQRSTUVWX";
     std::map<char32_t, std::shared_ptr<Texture>> pageOf;
     std::set<std::shared_ptr<Texture>> pages;
+    std::shared_ptr<Texture> filled;
     // The same large text every frame, and a new glyph beside it, until it takes another page.
     for (const char32_t extra : std::u32string(U"abcdefghijklmnopqrstuvwxyz")) {
         atlas.StartFrame();
@@ -54,11 +55,11 @@ TEST(GlyphAtlas, KeepsWhatIsShownWhenItFillsMoreThanHalfAPage) {
             const auto [kept, first] = pageOf.try_emplace(code, page);
             EXPECT_EQ(kept->second, page) << "a glyph in use was drawn again";
         }
-        pages.insert(atlas.Get({extra, kLarge}).page);
+        filled = atlas.Get({extra, kLarge}).page;
+        pages.insert(filled);
     }
     EXPECT_GE(pages.size(), 2U);
     // Only the page being filled keeps its pixels once the renderer has a copy.
-    const std::shared_ptr<Texture>& filled = atlas.Get({U'Z', kLarge}).page;
     for (const std::shared_ptr<Texture>& page : pages) EXPECT_EQ(page->IsFixed(), page != filled);
 }
 

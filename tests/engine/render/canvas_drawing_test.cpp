@@ -174,6 +174,44 @@ TEST(Portrait, FillsItsPictureWithATemplateOnATransparentBackground) {
     }
 }
 
+TEST(Portrait, ManyOfOneFrameEachShowOnlyTheirOwn) {
+    // A new screen brings several portraits at once, of more than one size, and those of a size share an
+    // easel: a ball's picture, then a flat bar's of the same size, which must not show the ball, and a small
+    // one.
+    test::DrawnEngine game;
+    const auto modelOf = [](Color color, bool ball) {
+        return ObjectTemplate("Model", [color, ball](SceneObject& root) {
+            const auto mesh = ball ? shapes::Sphere(0.1f, color, 24).ToMesh()
+                                   : shapes::Box({0.4f, 0.05f, 0.05f}, color).ToMesh();
+            AddMesh(root.AddChild("Model"), mesh, Material::Make(Shader::Unlit));
+        });
+    };
+    const struct {
+        glm::ivec2 size;
+        Color color;
+        bool ball;
+        float top;
+    } portraits[] = {
+        {{600, 600}, kGreen, true, 0}, {{600, 600}, kYellow, false, 640}, {{100, 100}, kRed, false, 1280}};
+    std::vector<ObjectTemplate> models;
+    models.reserve(std::size(portraits));
+    Rectangles source;
+    source.Add({{0, 0}, {1080, 1920}}, kBlue);
+    for (const auto& each : portraits) {
+        Portrait portrait{.size = each.size, .viewAngles = {0, 0, 0}, .margin = 0.1f};
+        portrait.Add(models.emplace_back(modelOf(each.color, each.ball)).Prototype());
+        source.Add({{240, each.top}, {840, each.top + 600}}, kWhite, RenderToTexture(portrait));
+    }
+    for (const auto& each : portraits) {
+        SCOPED_TRACE(fmt::format("the portrait of {} x {} at {}", each.size.x, each.size.y, each.top));
+        EXPECT_TRUE(LooksLike(game.ColorAt({540, each.top + 300}), each.color));
+        EXPECT_TRUE(LooksLike(game.ColorAt({260, each.top + 20}), kBlue));
+        if (!each.ball) {
+            EXPECT_TRUE(LooksLike(game.ColorAt({540, each.top + 150}), kBlue));
+        }
+    }
+}
+
 TEST(Portrait, KeepsEachColourInItsPlaceLargeAndSmall) {
     // The renderer may keep a portrait in blocks of pixels, some of them cut by the picture's edges, whose
     // order a fault would scramble: four squares of four colours show where each block went.

@@ -77,6 +77,7 @@ void Renderer::Render(PixelArea place, glm::ivec2 windowSize, const std::functio
     glFlush();
     // Programs are made when first needed, a few at a time, so a frame that made some is a good moment.
     shaders.ReleaseCompiler();
+    easel.reset();
 }
 
 void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize,
@@ -161,21 +162,22 @@ void Renderer::RenderPortraitIfDue(const std::shared_ptr<const Texture>& texture
 
     const View whole = ViewOf(*texture->GetPortrait());
     const glm::ivec2 size = texture->Size();
-    const gl::Target easel(glm::min(size, glm::ivec2(kEaselSide)), Smoothing::Multisampled);
+    const glm::ivec2 easelSize = glm::min(size, glm::ivec2(kEaselSide));
+    if (!easel || easel->Size() != easelSize) easel.emplace(easelSize, Smoothing::Multisampled);
     Texture rendered(size.x, size.y);
-    for (glm::ivec2 origin{0, 0}; origin.y < size.y; origin.y += easel.Size().y) {
-        for (origin.x = 0; origin.x < size.x; origin.x += easel.Size().x) {
+    for (glm::ivec2 origin{0, 0}; origin.y < size.y; origin.y += easel->Size().y) {
+        for (origin.x = 0; origin.x < size.x; origin.x += easel->Size().x) {
             View piece = whole;
-            piece.toClip = PieceToClip(size, origin, easel.Size()) * whole.toClip;
+            piece.toClip = PieceToClip(size, origin, easel->Size()) * whole.toClip;
             DrawList list(piece);
             for (const Portrait::Piece& part : texture->GetPortrait()->pieces) {
                 const Material* material = part.material ? part.material.get() : Material::Plain().get();
                 list.Add({part.mesh, material, part.matrix, part.section});
             }
             list.Sort();
-            scenePass.Draw(list, easel, ScenePass::Background::Transparent);
-            easel.Resolve();
-            CopyInto(rendered, easel.Read(), origin);
+            scenePass.Draw(list, *easel, ScenePass::Background::Transparent);
+            easel->Resolve();
+            CopyInto(rendered, easel->Read(), origin);
         }
     }
     StraightenAlpha(rendered);

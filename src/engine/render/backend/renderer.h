@@ -40,6 +40,9 @@ private:
     std::optional<CanvasPass> canvasPass;
     std::optional<EdgePass> edgePass;
     std::optional<gl::Target> target;
+    /// Where portraits are rendered, a piece at a time. It serves every portrait of a frame, as a new screen
+    /// brings several at once, and goes with the frame.
+    std::optional<gl::Target> easel;
 };
 
 }  // namespace engine

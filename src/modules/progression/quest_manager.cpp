@@ -1,5 +1,7 @@
 #include "modules/progression/quest_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
@@ -85,7 +87,8 @@ void QuestManager::ResetAllQuest() {
 }
 
 int QuestManager::GetNumberOfActiveQuest() const {
-    return engine::Prefs().GetInt(NUMBER_OF_ACTIVE_QUEST);
+    // No more slots are ever filled, so a larger count is damage.
+    return std::clamp(engine::Prefs().GetInt(NUMBER_OF_ACTIVE_QUEST), 0, maximumNumberOfActiveQuest);
 }
 
 int QuestManager::GetNumberOfSubQuest(int t_QuestIndex) const {

@@ -16,6 +16,9 @@ constexpr std::string_view SUB_QUEST_PROGRESSION = "SUB_QUEST_PROGRESSION_";
 constexpr std::string_view SUB_QUEST_ACHIEVEMENT = "SUB_QUEST_ACHIEVEMENT_";
 constexpr std::string_view SUB_QUEST_REWARD = "SUB_QUEST_REWARD";
 
+/// Far more than a template draws. A damaged count reads as at most this, or it could mean billions of reads.
+constexpr int kMostSubQuests = 100;
+
 struct QuestKeys {
     explicit QuestKeys(int slot) : stem(fmt::format("{}({})_", QUEST_INFO, slot)) {}
 
@@ -46,7 +49,7 @@ std::optional<int> QuestSlot::Contents::Current() const {
 QuestSlot::Contents QuestSlot::Load() const {
     const QuestKeys keys(index);
     Contents contents{Prefs().GetInt(keys.editorQuestIndex), Prefs().GetInt(keys.complete) == 1};
-    const int count = Prefs().GetInt(keys.subQuestCount);
+    const int count = SavedSubQuestCount();
     for (int subIndex = 0; subIndex < count; ++subIndex) contents.subQuests.push_back(LoadSubQuest(subIndex));
     return contents;
 }
@@ -67,9 +70,13 @@ void QuestSlot::Save(const Contents& contents) const {
 }
 
 void QuestSlot::Clear() const {
-    const int count = Prefs().GetInt(QuestKeys(index).subQuestCount);
+    const int count = SavedSubQuestCount();
     for (int subIndex = 0; subIndex < count; ++subIndex) SaveSubQuest(subIndex, {});
     Save({});
+}
+
+int QuestSlot::SavedSubQuestCount() const {
+    return std::clamp(Prefs().GetInt(QuestKeys(index).subQuestCount), 0, kMostSubQuests);
 }
 
 void QuestSlot::SaveSubQuest(int subIndex, const SubQuest& subQuest) const {

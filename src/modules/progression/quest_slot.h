@@ -31,6 +31,7 @@ public:
 
 private:
     void SaveSubQuest(int subIndex, const SubQuest& subQuest) const;
+    int SavedSubQuestCount() const;
 
     int index;
 };

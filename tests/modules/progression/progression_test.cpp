@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/random.h"
@@ -146,6 +148,19 @@ TEST_F(Quests, TheOnlyQuestStaysCompleteUntilTheNextAndALostTemplateIsPassedOver
     manager->quests.pop_back();
     manager->UpdateQuestProgress("smash");
     EXPECT_FALSE(manager->IsAllQuestsComplete());
+}
+
+TEST_F(Quests, DamagedCountsReadAsNoMoreThanCanBeSaved) {
+    constexpr int kHuge = std::numeric_limits<int>::max();
+    Create(true);
+    engine::Prefs().SetInt("NUMBER_OF_ACTIVE_QUEST", kHuge);
+    engine::Prefs().SetInt("QUEST_INFO_(0)_NUMBER_OF_SUBQUEST", kHuge);
+    EXPECT_EQ(manager->GetNumberOfActiveQuest(), 3);
+    EXPECT_EQ(manager->GetNumberOfSubQuest(0), 100);
+    manager->UpdateQuestProgress("race");
+    manager->ResetAllQuest();
+    EXPECT_EQ(manager->GetNumberOfActiveQuest(), 0);
+    EXPECT_EQ(manager->GetNumberOfSubQuest(0), 0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/scheduling/timed_item.h"
 
+#include <limits>
+
 #include "engine/core/format.h"
 #include "engine/core/maths.h"
 
@@ -9,6 +11,17 @@ constexpr int kSecondsPerMinute = 60;
 
 std::int64_t ToTicks(float seconds) {
     return static_cast<std::int64_t>(seconds * float(TimeManager::TicksPerSecond));
+}
+
+/// A saved moment may be anything, and the difference of two such counts may not fit in one.
+double TicksSince(std::int64_t moment) {
+    return double(TimeManager::ticks()) - double(moment);
+}
+
+std::int64_t EarlierBy(std::int64_t moment, std::int64_t ticks) {
+    std::int64_t earlier = 0;
+    if (!__builtin_sub_overflow(moment, ticks, &earlier)) return earlier;
+    return ticks > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
 }  // namespace
@@ -24,11 +37,11 @@ bool IsItTimeYet(std::int64_t lastClaimed, std::int64_t period) {
 }
 
 float ProgressMade(std::int64_t lastClaimed, std::int64_t period) {
-    return float(ticks() - lastClaimed) / float(period);
+    return float(TicksSince(lastClaimed) / double(period));
 }
 
 float SecondsToNext(std::int64_t lastClaimed, std::int64_t period) {
-    return (float(period) - float(ticks() - lastClaimed)) / float(TicksPerSecond);
+    return float((double(period) - TicksSince(lastClaimed)) / double(TicksPerSecond));
 }
 
 }  // namespace TimeManager
@@ -45,7 +58,7 @@ float TimedItem::ClaimAndReset() {
 }
 
 void TimedItem::SendBackStartTimeBy(float seconds) {
-    lastClaimed.SetValue(lastClaimed - ToTicks(seconds));
+    lastClaimed.SetValue(EarlierBy(lastClaimed, ToTicks(seconds)));
 }
 
 std::int64_t TimedItem::periodTicks() const {

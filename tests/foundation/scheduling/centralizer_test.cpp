@@ -1,10 +1,13 @@
 #include "foundation/scheduling/centralizer.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "foundation/extensions/component_extensions.h"
 #include "foundation/scheduling/timed_item.h"
 #include "foundation/scheduling/timers.h"
@@ -106,6 +109,27 @@ TEST(Timers, CountGameTimeAndCalendarTimeAcrossARestart) {
     EXPECT_EQ(gift.TimeRemaining_String(), "2:05");
     gift.SendBackStartTimeBy(126.0f);
     EXPECT_TRUE(gift.IsReadyToClaim());
+}
+
+TEST(Timers, ADamagedSavedMomentGivesNumbersThatCanBeShown) {
+    test::TestEngine game;
+    const struct {
+        const char* saved;
+        bool ready;
+    } cases[] = {{"-9223372036854775808", true}, {"9223372036854775807", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::Prefs().SetString("gift", c.saved);
+        TimedItem gift("gift", 185.0f);
+        EXPECT_EQ(gift.IsReadyToClaim(), c.ready);
+        EXPECT_TRUE(std::isfinite(gift.ProgressMade()));
+        EXPECT_EQ(gift.ProgressMade() > 1.0f, c.ready);
+        gift.SendBackStartTimeBy(126.0f);
+        gift.SendBackStartTimeBy(-126.0f);
+        EXPECT_EQ(gift.IsReadyToClaim(), c.ready);
+        EXPECT_EQ(gift.ClaimAndReset(), c.ready ? 1.0f : 0.0f);
+        EXPECT_EQ(gift.TimeRemaining_String(), "3:05");
+    }
 }
 
 }  // namespace

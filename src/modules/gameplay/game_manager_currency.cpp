@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "engine/core/format.h"
 #include "engine/storage/preferences.h"
@@ -48,16 +49,30 @@ void GameManager::StoreBalance(double balance) const {
 }
 
 engine::Routine GameManager::CreditGradually(double amount, float duration, engine::Listener<> onFinished) {
-    double remaining = amount;
+    // Lives in the routine's frame, so that a credit cut short still pays what it had left.
+    struct Remainder {
+        engine::Ref<GameManager> manager;
+        double amount;
+
+        void Pay() {
+            if (!manager) return;
+            std::exchange(manager, {})->UpdateInGameCurrency(amount);
+        }
+        ~Remainder() {
+            if (manager) manager->m_IsCurrencyAnimationRunning = false;
+            Pay();
+        }
+    } remaining{this, amount};
+
     const engine::Until nextStep = EveryStep(kFineStep);
     for (float timeLeft = duration; timeLeft > 0.0f;) {
         co_await nextStep;
         timeLeft -= kFineStep;
-        const double portion = remaining * (1.0f - timeLeft / duration);
-        remaining -= portion;
+        const double portion = remaining.amount * (1.0f - timeLeft / duration);
+        remaining.amount -= portion;
         UpdateInGameCurrency(portion);
     }
-    UpdateInGameCurrency(remaining);
+    remaining.Pay();
     m_IsCurrencyAnimationRunning = false;
     onFinished();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/image.h"
@@ -140,6 +141,30 @@ TEST(GameplayCurrency, AnimatesOneCreditAtATime) {
     game.Run(0.9f);
     EXPECT_NEAR(manager.GetInGameCurrency(), 1101.0, 1e-9);
     EXPECT_EQ(finished, 11);
+}
+
+TEST(GameplayCurrency, ACreditCutShortStillPaysTheRest) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "switched off");
+        test::TestEngine game;
+        GameManager& manager = AddManager();
+        const std::string balanceKey = manager.GetFormatedReferenceForStoringCurrency();
+        manager.UpdateInGameCurrencyAnimated(100, 1.0f);
+        game.Run(0.2f);
+        ASSERT_LT(manager.GetInGameCurrency(), 100.0);
+        if (destroyed) {
+            engine::Destroy(manager.Owner());
+        } else {
+            manager.Owner().SetActive(false);
+        }
+        game.Step();
+        EXPECT_NEAR(engine::ParseDouble(engine::Prefs().GetString(balanceKey)).value_or(0.0), 100.0, 1e-9);
+        if (destroyed) continue;
+
+        manager.Owner().SetActive(true);
+        manager.UpdateInGameCurrencyAnimated(100, 1.0f);
+        EXPECT_LT(manager.GetInGameCurrency(), 200.0) << "a new credit is animated again";
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace content {
 
 engine::Project MakeProject() {
     engine::Project project;
-    project.version = "1.0.0";
+    project.version = RATTLETRAP_VERSION;
 
     project.startHooks = {
         &BatchedUpdate::CreateSingletonReference, &CentralDelay::CreateSingletonReference,

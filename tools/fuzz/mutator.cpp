@@ -1,6 +1,7 @@
 #include "mutator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace fuzz {
 namespace {
@@ -26,7 +27,11 @@ constexpr std::string_view kOpeners[] = {"[", "{\"a\":", "<a>", "<b>", "<", ","}
 }  // namespace
 
 Mutator::Mutator(std::vector<std::string> samples, std::uint32_t seed)
-    : samples(std::move(samples)), random(seed) {}
+    : samples(std::move(samples)), random(seed) {
+    // A piece is cut from a sample at a place below its length.
+    std::erase_if(this->samples, [](const std::string& sample) { return sample.empty(); });
+    if (this->samples.empty()) throw std::invalid_argument("There is no sample to damage");
+}
 
 std::string Mutator::Next() {
     std::string bytes = OneOf(samples);

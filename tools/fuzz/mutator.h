@@ -11,6 +11,7 @@ namespace fuzz {
 /// Makes damaged copies of sound documents. The same seed gives the same copies in the same order.
 class Mutator {
 public:
+    /// Empty samples are left out. Throws `std::invalid_argument` if none is left.
     Mutator(std::vector<std::string> samples, std::uint32_t seed);
 
     std::string Next();

@@ -6,6 +6,7 @@
 #include "engine/storage/files.h"
 #include "game/garage/grid.h"
 #include "game/garage/part.h"
+#include "game/race/speed_block_master.h"
 
 namespace content {
 namespace {
@@ -66,11 +67,12 @@ void CheckCockpit(const std::vector<PartEntry>& cockpits, const Field& field) {
     const PartEntry& cockpit = cockpits.back();
     const int id = static_cast<int>(cockpits.size()) - 1;
 
-    // The down force is a root of the weight less 3 and less the gliders, which must stay positive.
+    // The down force is a root of the weight less the unpressed weight and the gliders, which must stay
+    // positive.
     const int mostGliders = (cockpit.capacity - 1) / 2 + (id == part_id::kGlider ? 1 : 0);
-    if (cockpit.weight <= float(3 + mostGliders)) {
-        field["weight"].Refuse(fmt::format("must exceed {} at this capacity", 3 + mostGliders));
-    }
+    const float least = SpeedBlockMaster::unpressedWeight + float(mostGliders);
+    if (cockpit.weight <= least)
+        field["weight"].Refuse(fmt::format("must exceed {} at this capacity", least));
     if (id == 0) return;
     const PartEntry& last = cockpits[id - 1];
     const std::pair<const char*, bool> gains[] = {{"capacity", cockpit.capacity > last.capacity},

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr float kVerticalForceScale = 80.0f;
-constexpr float kUnpressedWeight = 3.0f;  ///< So much weight makes no down force.
 
 }  // namespace
 
@@ -38,7 +37,7 @@ float SpeedBlockMaster::GetForce() const {
 }
 
 float SpeedBlockMaster::GetVerticalForce() const {
-    const float load = std::max(addedWeight - kUnpressedWeight - float(gliderCount), 0.0f);
+    const float load = std::max(addedWeight - unpressedWeight - float(gliderCount), 0.0f);
     return (1.0f - lightnessBuff) * kVerticalForceScale * std::pow(load, 0.25f) / float(gliderCount + 2);
 }
 

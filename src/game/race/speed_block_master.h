@@ -15,6 +15,7 @@ public:
     static constexpr float floaterForceAllowance = 0.5f;  ///< What each boat wheel adds to that.
     static constexpr float baseForce = 3.0f;              ///< Drive for each unit of power.
     static constexpr float baseWeight = 10.0f;
+    static constexpr float unpressedWeight = 3.0f;  ///< So much of the parts' weight makes no down force.
 
     // These four are the result of `Recalculate`.
     float power = 0.0f;

@@ -24,8 +24,7 @@ bool PartShopItem::IsUnlocked() const {
 
 bool PartShopItem::Pay() const {
     if (!Currency::Transaction(-price)) return false;
-    const int level = LevelLoader::CurrentLevel();
-    StringExtender::Debug(engine::Format("Purchase:{0}:{1}:{2}", NameOf(partType), title, level),
+    StringExtender::Debug(VantorSDK::AnalyticsAssistant::PurchaseEvent(partType, title),
                           engine::colors::kGreen);
     VantorSDK::AnalyticsAssistant::Purchase(partType, title);
     return true;

@@ -42,9 +42,11 @@ void AnalyticsAssistant::LevelFailed(int levelNumber) {
 }
 
 void AnalyticsAssistant::Purchase(PartType type, const std::string& title) {
-    const int level = LevelLoader::CurrentLevel();
-    Analytics().SendDesign(engine::Format("Purchase:{0}:{1}:{2}", NameOf(type), title, level),
-                           static_cast<float>(level));
+    Analytics().SendDesign(PurchaseEvent(type, title), static_cast<float>(LevelLoader::CurrentLevel()));
+}
+
+std::string AnalyticsAssistant::PurchaseEvent(PartType type, const std::string& title) {
+    return engine::Format("Purchase:{0}:{1}:{2}", NameOf(type), title, LevelLoader::CurrentLevel());
 }
 
 void AnalyticsAssistant::DesignEvent(const std::string& eventName) {

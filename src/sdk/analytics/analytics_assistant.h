@@ -32,6 +32,8 @@ public:
     static void LevelCompleted(int levelNumber);
     static void LevelFailed(int levelNumber);
     static void Purchase(PartType type, const std::string& title);
+    /// The design event that `Purchase` sends, at the current level.
+    static std::string PurchaseEvent(PartType type, const std::string& title);
     static void DesignEvent(const std::string& eventName);
     /// Only checks that the event has a token: this build starts no attribution service.
     static void LogLifeTimeEvent(LifeTimeEventID id);

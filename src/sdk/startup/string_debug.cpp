@@ -1,15 +1,15 @@
 #include "sdk/startup/string_debug.h"
 
-#include "engine/core/log.h"
+#include "foundation/helpers/string_extender.h"
 
 namespace VantorSDK::StringDebug {
 
 void Log(std::string_view text, std::string_view color) {
-    engine::log::Info("<color=#{0}>{1}</color>", color, text);
+    StringExtender::Debug(text, color);
 }
 
 void Log(std::string_view text) {
-    engine::log::Info(text);
+    StringExtender::Debug(text);
 }
 
 }  // namespace VantorSDK::StringDebug

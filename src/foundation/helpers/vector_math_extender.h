@@ -1,18 +1,19 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "foundation/helpers/vector_extensions.h"
 
-/// The framework's small vector edits.
+/// The framework's small vector edits, some under the names that it gives those of the extensions.
 namespace VectorMathExtender {
 
 inline glm::vec3 CleanX(glm::vec3 vector, float newX = 0.0f) {
-    return {newX, vector.y, vector.z};
+    return VectorExtensions::YZ(vector, newX);
 }
 inline glm::vec3 CleanY(glm::vec3 vector, float newY = 0.0f) {
-    return {vector.x, newY, vector.z};
+    return VectorExtensions::XZ(vector, newY);
 }
 inline glm::vec2 XY2(glm::vec3 vector) {
-    return {vector.x, vector.y};
+    return VectorExtensions::ToVector2(vector);
 }
 inline glm::vec2 XZ2(glm::vec3 vector) {
     return {vector.x, vector.z};

@@ -19,7 +19,7 @@ struct AdEvents {
     UnitEvent onDisplayed;
     UnitEvent onDisplayFailed;
     UnitEvent onClicked;
-    UnitEvent onRewarded;  ///< Only for a rewarded ad.
+    UnitEvent onRewarded;  ///< Only for a rewarded ad, and before its `onHidden`.
     UnitEvent onHidden;
 };
 

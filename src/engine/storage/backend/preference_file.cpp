@@ -134,6 +134,8 @@ Preferences::Values PreferenceFile::ReadAndBackUp() {
         if (ReadFile(backupPath) != image) WriteFile(backupPath, image);
     } catch (const std::system_error&) {
         // The older copy stays, and the first commit will tell of the disk.
+    } catch (const DatabaseError&) {
+        // Short of memory for the image of the file: the older copy stays.
     }
     return values;
 }

@@ -79,7 +79,8 @@ float PhysicsStep() {
 
 void SetPhysicsStep(float seconds) {
     constexpr float kShortestStep = 1e-4f;
-    if (!std::isfinite(seconds)) return log::Error("{} is not a usable physics step", seconds);
+    if (!std::isfinite(seconds) || seconds <= 0.0f)
+        return log::Error("{} is not a usable physics step", seconds);
     Keeper().physicsStep = std::max(seconds, kShortestStep);
 }
 

@@ -29,6 +29,7 @@ void SetScale(float scale);
 
 /// Game seconds that one physics step simulates; 0.02 unless set.
 float PhysicsStep();
+/// A step that is not positive and finite is refused with an error; one shorter than 0.1 ms counts as 0.1 ms.
 void SetPhysicsStep(float seconds);
 /// How far game time has got from the last physics step to the next, in [0, 1].
 float PhysicsStepFraction();

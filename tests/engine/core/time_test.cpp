@@ -1,6 +1,7 @@
 #include "engine/core/time.h"
 
 #include <chrono>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,24 @@ TEST(Time, StallCountsInFullOnlyOnTheRealClock) {
     EXPECT_FLOAT_EQ(engine::time::Now(), 0.2f);
     EXPECT_EQ(std::ranges::count(journal.Take(), "a.step"), 20);
     EXPECT_EQ(stepDelta, 0.01f);
+}
+
+TEST(Time, APhysicsStepThatIsNotPositiveAndFiniteIsRefused) {
+    const struct {
+        float given;
+        float step;
+        bool refused;
+    } cases[] = {
+        {0.03f, 0.03f, false}, {1e-6f, 1e-4f, false},        {0.0f, 0.02f, true},
+        {-0.01f, 0.02f, true}, {std::nanf(""), 0.02f, true}, {INFINITY, 0.02f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        test::TestEngine game;
+        engine::time::SetPhysicsStep(c.given);
+        EXPECT_EQ(engine::time::PhysicsStep(), c.step);
+        EXPECT_EQ(game.TakeErrors().size(), c.refused ? 1u : 0u);
+    }
 }
 
 TEST(Time, ProcessAgeCountsFromJustBeforeTheStatics) {

@@ -1,6 +1,8 @@
 #include "engine/net/http_request.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include <curl/curl.h>
@@ -25,9 +27,9 @@ public:
 
     HttpResult Run(const std::stop_token& stop) {
         if (!handle || !driver || !Configure()) return {.error = "The request cannot be set up"};
-        const CURLcode code = Drive(stop);
+        const std::optional<std::string> failure = Drive(stop);
         if (tooLarge) return {.error = "The answer is too large"};
-        if (code != CURLE_OK) return {.error = curl_easy_strerror(code)};
+        if (failure) return {.error = failure};
 
         long status = 0;
         curl_easy_getinfo(handle.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -62,17 +64,22 @@ private:
                Set(CURLOPT_COPYPOSTFIELDS, fmt::format("{}={}", name.get(), value.get()).c_str());
     }
 
-    CURLcode Drive(const std::stop_token& stop) {
+    /// Why the transfer failed, if it did.
+    std::optional<std::string> Drive(const std::stop_token& stop) {
         const std::stop_callback wake(stop, [this] { curl_multi_wakeup(driver.get()); });
-        curl_multi_add_handle(driver.get(), handle.get());
+        CURLMcode state = curl_multi_add_handle(driver.get(), handle.get());
         int running = 0;
-        while (curl_multi_perform(driver.get(), &running) == CURLM_OK && running > 0 &&
-               !stop.stop_requested()) {
+        while (state == CURLM_OK) {
+            state = curl_multi_perform(driver.get(), &running);
+            if (state != CURLM_OK || running <= 0 || stop.stop_requested()) break;
             curl_multi_poll(driver.get(), nullptr, 0, kLongestSleep, nullptr);
         }
         int unread = 0;
-        const CURLMsg* message = curl_multi_info_read(driver.get(), &unread);
-        return message ? message->data.result : CURLE_ABORTED_BY_CALLBACK;
+        if (const CURLMsg* message = curl_multi_info_read(driver.get(), &unread)) {
+            if (message->data.result == CURLE_OK) return std::nullopt;
+            return curl_easy_strerror(message->data.result);
+        }
+        return state == CURLM_OK ? curl_easy_strerror(CURLE_ABORTED_BY_CALLBACK) : curl_multi_strerror(state);
     }
 
     static std::size_t Receive(char* bytes, std::size_t /*one*/, std::size_t count, void* transfer) {

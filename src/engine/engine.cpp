@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/application.h"
+#include "engine/core/type_name.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -70,7 +71,7 @@ const Services& detail::CurrentServices() {
 }
 
 void detail::ThrowMissingService(const std::type_info& type) {
-    throw std::logic_error(fmt::format("the engine was given no service {}", type.name()));
+    throw std::logic_error(fmt::format("the engine was given no service {}", TypeName(type)));
 }
 
 }  // namespace engine

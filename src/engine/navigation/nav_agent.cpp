@@ -1,26 +1,17 @@
 #include "engine/navigation/nav_agent.h"
 
-#include "engine/core/log.h"
 #include "engine/navigation/backend/nav_crowd.h"
+#include "engine/scene/refusal.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
-namespace {
-
-bool Accepts(const NavAgent& agent, std::string_view what, glm::vec3 value) {
-    if (IsFinite(value)) return true;
-    log::Error("The agent of \"{}\" was given a {} that is not finite", agent.Owner().name, what);
-    return false;
-}
-
-}  // namespace
 
 bool NavAgent::IsOnMesh() {
     return IsActiveAndEnabled() && Use<NavCrowd>().Place(*this);
 }
 
 bool NavAgent::SetDestination(glm::vec3 point) {
-    if (!Accepts(*this, "destination", point) || !IsOnMesh()) return false;
+    if (!Accepts(*this, "destination", IsFinite(point)) || !IsOnMesh()) return false;
     if (destination != point) routeIsCurrent = false;
     destination = point;
     return true;
@@ -31,11 +22,11 @@ glm::vec3 NavAgent::Destination() const {
 }
 
 void NavAgent::SetVelocity(glm::vec3 newVelocity) {
-    if (Accepts(*this, "velocity", newVelocity)) velocity = newVelocity;
+    if (Accepts(*this, "velocity", IsFinite(newVelocity))) velocity = newVelocity;
 }
 
 bool NavAgent::Warp(glm::vec3 point) {
-    if (!Accepts(*this, "position", point)) return false;
+    if (!Accepts(*this, "position", IsFinite(point))) return false;
     Halt();
     GetTransform().SetPosition(point);
     return IsOnMesh();

@@ -3,8 +3,8 @@
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/physics_world.h"
 #include "engine/physics/backend/shape.h"
-#include "engine/physics/refusal.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/refusal.h"
 
 namespace engine {
 namespace {
@@ -38,14 +38,14 @@ void Collider::SetTrigger(bool on) {
 }
 
 void Collider::SetCentre(glm::vec3 local) {
-    if (!physics::Accepts(*this, "collider centre", IsFinite(local))) return;
+    if (!Accepts(*this, "collider centre", IsFinite(local))) return;
     centre = local;
     if (shape) shape->Rehome();
 }
 
 void Collider::SetGeometry(Geometry newGeometry) {
     const bool sound = std::visit([](const auto& form) { return IsSound(form); }, newGeometry);
-    if (!physics::Accepts(*this, "collider shape", sound)) return;
+    if (!Accepts(*this, "collider shape", sound)) return;
     geometry = std::move(newGeometry);
     if (shape) shape->Reshape();
 }

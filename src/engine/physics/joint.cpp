@@ -1,8 +1,8 @@
 #include "engine/physics/joint.h"
 
 #include "engine/physics/backend/link.h"
-#include "engine/physics/refusal.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/refusal.h"
 
 namespace engine {
 namespace {
@@ -38,7 +38,7 @@ void Joint::SetMotion(const JointMotion& newMotion) {
     const auto& [alongX, alongY, alongZ, aboutX, aboutY, aboutZ] = newMotion;
     const bool sound =
         std::ranges::all_of(std::array{alongX, alongY, alongZ, aboutX, aboutY, aboutZ}, IsSound);
-    if (!physics::Accepts(*this, "joint motion", sound)) return;
+    if (!Accepts(*this, "joint motion", sound)) return;
     motion = newMotion;
     Relink();
 }
@@ -48,13 +48,13 @@ glm::vec3 Joint::ConnectedAnchor() const {
 }
 
 void Joint::SetConnectedAnchor(glm::vec3 local) {
-    if (!physics::Accepts(*this, "anchor", IsFinite(local)) || connectedAnchor == local) return;
+    if (!Accepts(*this, "anchor", IsFinite(local)) || connectedAnchor == local) return;
     connectedAnchor = local;
     Relink();
 }
 
 void Joint::SetBreakForce(float force) {
-    if (!physics::Accepts(*this, "break force", force >= 0.0f)) return;
+    if (!Accepts(*this, "break force", force >= 0.0f)) return;
     breakForce = force;
     if (force == 0.0f) Break();
 }

@@ -3,11 +3,10 @@
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/backend/physics_world.h"
-#include "engine/physics/refusal.h"
+#include "engine/scene/refusal.h"
 
 namespace engine {
 
-using physics::Accepts;
 using physics::kZero;
 using physics::ToBullet;
 using physics::ToGlm;

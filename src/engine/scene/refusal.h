@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 
-namespace engine::physics {
+namespace engine {
 
 /// Passes `valid` on, after an error that names the component's object when it is false.
 inline bool Accepts(const Component& component, std::string_view what, bool valid) {
@@ -13,4 +13,4 @@ inline bool Accepts(const Component& component, std::string_view what, bool vali
     return valid;
 }
 
-}  // namespace engine::physics
+}  // namespace engine

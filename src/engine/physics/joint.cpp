@@ -16,8 +16,7 @@ bool IsSound(const JointAxis& axis) {
 glm::mat4 MatrixBelowFork(const Transform& start, const Transform& other) {
     glm::mat4 matrix(1.0f);
     for (const Transform* at = &start; at && !other.IsSelfOrBelow(*at); at = at->Parent().Get()) {
-        const glm::mat4 moved = glm::translate(glm::mat4(1.0f), at->LocalPosition());
-        matrix = glm::scale(moved * glm::mat4_cast(at->LocalRotation()), at->LocalScale()) * matrix;
+        matrix = at->LocalMatrix() * matrix;
     }
     return matrix;
 }

@@ -68,6 +68,13 @@ const glm::mat4& Transform::Matrix() const {
     return worldMatrix;
 }
 
+glm::mat4 Transform::LocalMatrix() const {
+    glm::mat4 matrix = glm::mat4_cast(localRotation);
+    for (int axis = 0; axis < 3; ++axis) matrix[axis] *= localScale[axis];
+    matrix[3] = glm::vec4(localPosition, 1.0f);
+    return matrix;
+}
+
 void Transform::SetPosition(glm::vec3 position) {
     SetLocalPosition(ToParentSpace(position));
 }
@@ -196,9 +203,7 @@ void Transform::InvalidateUnheard() {
 
 void Transform::Refresh() const {
     if (!std::exchange(stale, false)) return;
-    worldMatrix = glm::mat4_cast(localRotation);
-    for (int axis = 0; axis < 3; ++axis) worldMatrix[axis] *= localScale[axis];
-    worldMatrix[3] = glm::vec4(localPosition, 1.0f);
+    worldMatrix = LocalMatrix();
     worldRotation = localRotation;
     worldScale = localScale;
     if (!parent) return;

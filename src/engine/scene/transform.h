@@ -70,6 +70,8 @@ public:
 
     /// From local to world space.
     const glm::mat4& Matrix() const;
+    /// From local to the parent's space: scaled, then turned, then moved.
+    glm::mat4 LocalMatrix() const;
     glm::vec3 PointToWorld(glm::vec3 local) const { return Matrix() * glm::vec4(local, 1.0f); }
     /// An axis of zero scale gives 0.
     glm::vec3 PointToLocal(glm::vec3 world) const;

@@ -62,8 +62,7 @@ void CanvasPainter::PaintBranch(const SceneObject& object, const glm::mat4& bran
     const Transform& transform = object.GetTransform();
     for (int i = 0; i < transform.ChildCount(); ++i) {
         const Transform& child = transform.Child(i);
-        const glm::mat4 local = Compose(child.LocalPosition(), child.LocalRotation(), child.LocalScale());
-        PaintBranch(child.Owner(), branchMatrix * local, branchAlpha);
+        PaintBranch(child.Owner(), branchMatrix * child.LocalMatrix(), branchAlpha);
     }
 }
 

@@ -4,12 +4,14 @@
 
 #include "engine/core/system.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
 namespace {
 
-constexpr float kGravity = 9.81f;
+/// Units per second squared that a particle whose `gravity` is 1 gains downward, as a body does.
+constexpr float kFall = -physics::kGravity.y;
 /// Keeps a looping system with no duration from cycling for ever within one frame.
 constexpr float kShortestCycle = 0.01f;
 
@@ -95,7 +97,7 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::MoveParticles(float seconds) {
     const glm::vec3 down = worldSpace ? -kUp : GetTransform().DirectionToLocal(-kUp);
-    const glm::vec3 fall = down * (kGravity * gravity * seconds);
+    const glm::vec3 fall = down * (kFall * gravity * seconds);
     for (Particle& particle : particles) {
         particle.velocity = (particle.velocity + fall) / (1.0f + drag * seconds);
         particle.position += particle.velocity * seconds;

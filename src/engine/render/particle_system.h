@@ -54,7 +54,9 @@ public:
     std::vector<Color> palette;  ///< If there is one, each particle multiplies its colour by a random entry.
 
     float gravity = 0.0f;  ///< 1 falls like a body; below 0 it rises.
-    float drag = 0.0f;     ///< The share of its speed that a particle loses in a second.
+    /// Per second. A steady acceleration ends at that over this, and a drag of 1 takes about 63 % of the
+    /// speed in a second.
+    float drag = 0.0f;
     /// Factors on the size and the colour, from birth at 0 to death at 1.
     Curve sizeOverLife = Curve::Constant(1.0f);
     Gradient colorOverLife;

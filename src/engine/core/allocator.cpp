@@ -24,4 +24,10 @@ void TuneAllocator() {
 #endif
 }
 
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace engine

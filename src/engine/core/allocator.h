@@ -7,4 +7,9 @@ namespace engine {
 /// does not know.
 void TuneAllocator();
 
+/// Gives what has been freed, such as what the scenes before and their models let go of, back to the system,
+/// so that the allocator does not keep the holes of every scene before. It does nothing on a C library that
+/// it does not know.
+void ReturnFreedMemory();
+
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/scene/scene.h"
 
-#include <malloc.h>
-
+#include "engine/core/allocator.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -59,11 +58,7 @@ void SceneLoader::Furnish(Scene& scene, LoadMode mode) {
     world.SetActiveScene(scene);
     log::Guard(fmt::format("Scene \"{}\"", scene.Name()),
                [&] { world.Build(BuildList()[scene.BuildIndex()].build); });
-#ifdef __GLIBC__
-    // What the scenes before and their models let go of goes back to the system, so that the allocator does
-    // not keep the holes of every scene before.
-    malloc_trim(0);
-#endif
+    ReturnFreedMemory();
     world.SetActiveScene(active);
     onLoaded.Raise(scene, mode);
 }

@@ -91,7 +91,6 @@ class SphereCollider final : public Collider {
 public:
     SphereCollider() : Collider(SphereGeometry{}) {}
 
-    float Radius() const { return std::get<SphereGeometry>(GetGeometry()).radius; }
     void SetRadius(float radius) { SetGeometry(SphereGeometry{radius}); }
 };
 
@@ -99,7 +98,6 @@ class CapsuleCollider final : public Collider {
 public:
     CapsuleCollider() : Collider(CapsuleGeometry{}) {}
 
-    const CapsuleGeometry& Capsule() const { return std::get<CapsuleGeometry>(GetGeometry()); }
     void SetCapsule(CapsuleGeometry capsule) { SetGeometry(capsule); }
 };
 
@@ -109,7 +107,6 @@ class MeshCollider final : public Collider {
 public:
     MeshCollider() : Collider(MeshGeometry{}) {}
 
-    const std::shared_ptr<const Mesh>& GetMesh() const { return std::get<MeshGeometry>(GetGeometry()).mesh; }
     /// Set it again after changing the mesh.
     void SetMesh(std::shared_ptr<const Mesh> mesh) { SetGeometry(MeshGeometry{std::move(mesh)}); }
 };

@@ -57,7 +57,6 @@ public:
     Joint();
     ~Joint() override;
 
-    Ref<RigidBody> ConnectedBody() const { return connectedBody; }
     void SetConnectedBody(Ref<RigidBody> body);
 
     const JointMotion& Motion() const { return motion; }
@@ -68,7 +67,6 @@ public:
     glm::vec3 ConnectedAnchor() const;
     void SetConnectedAnchor(glm::vec3 local);
 
-    float BreakForce() const { return breakForce; }
     /// The force, or torque, at which the joint lets go for good. At 0 it does so at once.
     void SetBreakForce(float force);
     bool IsBroken() const { return broken; }

@@ -18,11 +18,6 @@ void AppendAttribute(std::vector<T>& to, std::size_t start, const std::vector<T>
 
 }  // namespace
 
-std::span<const std::uint32_t> Mesh::Section(int section) const {
-    const auto [first, count] = SectionRange(section);
-    return std::span(indices).subspan(first, count);
-}
-
 std::pair<std::size_t, std::size_t> Mesh::SectionRange(int section) const {
     const std::size_t first = section == 0 ? 0 : sectionStarts.at(section - 1);
     const std::size_t end = section + 1 < SectionCount() ? sectionStarts[section] : IndexCount();

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -35,7 +34,6 @@ public:
     int SectionCount() const { return static_cast<int>(sectionStarts.size()) + 1; }
     /// The length of `indices`, also once a fixed mesh's arrays have gone.
     std::size_t IndexCount() const { return given ? givenIndexCount : indices.size(); }
-    std::span<const std::uint32_t> Section(int section) const;
     /// Where a section lies in `indices`, as the first index and how many; also once the arrays have gone.
     std::pair<std::size_t, std::size_t> SectionRange(int section) const;
     /// Whether every index names a vertex, and every attribute has the right length.

@@ -9,7 +9,6 @@ namespace engine {
 void CaptureScreen(const std::filesystem::path& file);
 
 /// Whether frames wait for the monitor, in a window that was opened with `vsync`. On unless set.
-bool VerticalSync();
 void SetVerticalSync(bool on);
 
 }  // namespace engine

@@ -64,10 +64,6 @@ void CaptureScreen(const std::filesystem::path& file) {
     Use<Stage>().screenCaptures.push_back(DataFolder() / file);
 }
 
-bool VerticalSync() {
-    return Use<Stage>().verticalSync;
-}
-
 void SetVerticalSync(bool on) {
     Use<Stage>().verticalSync = on;
 }

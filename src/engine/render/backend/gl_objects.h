@@ -126,7 +126,6 @@ public:
     Target(glm::ivec2 size, Smoothing smoothing);
 
     glm::ivec2 Size() const { return size; }
-    Smoothing GetSmoothing() const { return smoothing; }
 
     /// Binds the buffers that the scene is drawn into.
     void BindScene() const;

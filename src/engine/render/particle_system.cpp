@@ -142,12 +142,12 @@ ParticleSystem::Particle ParticleSystem::NewParticle() {
     const glm::vec3 direction = DirectionInCone(spread, random);
     Particle particle{
         .position = (inBox - 0.5f) * box + random.InsideUnitSphere() * radius,
-        .velocity = direction * Draw(speed),
+        .velocity = direction * Pick(speed),
         .axis = random.OnUnitSphere(),
         .color = startColor,
-        .size = Draw(size),
-        .spin = Draw(spin),
-        .lifetime = Draw(lifetime),
+        .size = Pick(size),
+        .spin = Pick(spin),
+        .lifetime = Pick(lifetime),
     };
     if (particle.spin != 0.0f) particle.angle = random.Range(0.0f, 360.0f);
     if (!palette.empty()) particle.color = startColor * palette[random.Range(0, int(palette.size()))];

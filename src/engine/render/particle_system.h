@@ -110,7 +110,7 @@ private:
     void FinishIfDue();
     Particle NewParticle();
     const Material& CurrentMaterial() const;
-    float Draw(Range range) { return random.Range(range.low, range.high); }
+    float Pick(Range range) { return random.Range(range.low, range.high); }
 
     std::vector<Particle> particles;
     RandomSource random;

@@ -43,9 +43,10 @@ public:
     void Add(DrawItem item, const Drawable* source = nullptr);
     void Sort();
 
-    /// From near to far, so that hidden pixels are not shaded.
+    /// Those that cast shadows, then the rest, such as the ground that lies behind them; each from near to
+    /// far, so that hidden pixels are not shaded.
     const std::vector<DrawItem>& Opaque() const { return opaque; }
-    /// From far to near.
+    /// By sorting order, then from far to near.
     const std::vector<DrawItem>& Blended() const { return blended; }
     const std::vector<DrawItem>& ShadowCasters() const { return casters; }
 

@@ -14,8 +14,9 @@ namespace engine {
 ///
 ///     const auto walk = engine::AnimationClip::Looping(0.8f)
 ///                           .Turn("Hips/Left leg", {{0.0f, {30, 0, 0}}, {0.4f, {-30, 0, 0}}})
-///                           .Move("Hips", {{0.0f, {}}, {0.2f, {0, 0.1f, 0}}, {0.4f, {}}, {0.6f, {0, 0.1f,
-///                           0}}}) .Share();
+///                           .Move("Hips", {{0.0f, {}}, {0.2f, {0, 0.1f, 0}}, {0.4f, {}},
+///                                          {0.6f, {0, 0.1f, 0}}})
+///                           .Share();
 class AnimationClip {
 public:
     enum class Channel { Position, Rotation, Scale };

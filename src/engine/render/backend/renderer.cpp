@@ -54,8 +54,9 @@ void StraightenAlpha(Texture& picture) {
     }
 }
 
-/// Binds the window, blackened around the place of the picture.
-void ClearWindow(PixelArea place, glm::ivec2 windowSize) {
+/// Runs `beforeWindow`, then binds the window, blackened around the place of the picture.
+void BindWindow(PixelArea place, glm::ivec2 windowSize, const std::function<void()>& beforeWindow) {
+    if (beforeWindow) beforeWindow();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (place.size != windowSize) glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -87,11 +88,30 @@ void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize,
         target.emplace(place.size, antiAliasing ? Smoothing::Apart : Smoothing::None);
 
     const std::vector<CanvasDrawing> canvases = CollectCanvases(float(place.size.y) / ScreenSize().y);
+    RenderPortraitsOf(canvases);
+    const Camera* mainCamera = Camera::Main().Get();
+    DrawScenes(mainCamera);
+    // Canvases come after the smoothing, which would blur their text; those in the world are still tested
+    // against the depth of the scene. Smoothed, the picture is drawn straight into the window, or it would
+    // have to be copied there.
+    if (antiAliasing) {
+        BindWindow(place, windowSize, beforeWindow);
+        SmoothIntoWindow(place, canvases, mainCamera);
+    } else {
+        target->Resolve();
+        DrawCanvases(canvases, mainCamera, {});
+        BindWindow(place, windowSize, beforeWindow);
+        target->Present(place.origin);
+    }
+}
+
+void Renderer::RenderPortraitsOf(const std::vector<CanvasDrawing>& canvases) {
     for (const CanvasDrawing& canvas : canvases) {
         for (const CanvasDrawing::Batch& batch : canvas.batches) RenderPortraitIfDue(batch.texture);
     }
+}
 
-    const Camera* mainCamera = Camera::Main().Get();
+void Renderer::DrawScenes(const Camera* mainCamera) {
     if (mainCamera) {
         DrawScene(*mainCamera);
     } else {
@@ -101,19 +121,10 @@ void Renderer::DrawPicture(PixelArea place, glm::ivec2 windowSize,
     for (const Camera* camera : Use<Stage>().cameras) {
         if (camera->overlay) DrawScene(*camera);
     }
-    // Canvases come after the smoothing, which would blur their text; those in the world are still tested
-    // against the depth of the scene. Smoothed, the picture is drawn straight into the window, or it would
-    // have to be copied there.
-    if (!antiAliasing) {
-        target->Resolve();
-        DrawCanvases(canvases, mainCamera, {});
-        if (beforeWindow) beforeWindow();
-        ClearWindow(place, windowSize);
-        target->Present(place.origin);
-        return;
-    }
-    if (beforeWindow) beforeWindow();
-    ClearWindow(place, windowSize);
+}
+
+void Renderer::SmoothIntoWindow(PixelArea place, const std::vector<CanvasDrawing>& canvases,
+                                const Camera* mainCamera) {
     glViewport(place.origin.x, place.origin.y, place.size.x, place.size.y);
     // With no scene there is nothing to smooth, and a first frame of the interface alone need not wait for
     // the smoothing pass to be compiled.

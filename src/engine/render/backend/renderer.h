@@ -26,6 +26,12 @@ public:
 
 private:
     void DrawPicture(PixelArea place, glm::ivec2 windowSize, const std::function<void()>& beforeWindow);
+    void RenderPortraitsOf(const std::vector<CanvasDrawing>& canvases);
+    /// Into the target: the main camera's scene, or a clear picture without one, then the overlay cameras'.
+    void DrawScenes(const Camera* mainCamera);
+    /// Smooths the scene into the bound window, and draws the canvases over it.
+    void SmoothIntoWindow(PixelArea place, const std::vector<CanvasDrawing>& canvases,
+                          const Camera* mainCamera);
     void DrawScene(const Camera& camera);
     /// Those in the world and on a camera's plane first, then the overlays.
     void DrawCanvases(const std::vector<CanvasDrawing>& canvases, const Camera* camera,

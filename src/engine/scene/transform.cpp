@@ -122,7 +122,12 @@ glm::vec3 Transform::ToParentSpace(glm::vec3 world) const {
 }
 
 void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
-    if (owner.dying || newParent.Get() == parent) return;
+    if (owner.dying) return;
+    // A parent that has gone is not the same as none: the object would stay on as a root where it stands.
+    if (newParent.Id() != RefId{} && !newParent) {
+        throw std::logic_error(fmt::format("\"{}\" was given a parent that has been destroyed", owner.name));
+    }
+    if (newParent.Get() == parent) return;
     if (newParent && newParent->IsSelfOrBelow(*this)) {
         throw std::logic_error(fmt::format("\"{}\" cannot be put below itself", owner.name));
     }

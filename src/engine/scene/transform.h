@@ -80,8 +80,8 @@ public:
     glm::vec3 DirectionToLocal(glm::vec3 world) const { return glm::inverse(Rotation()) * world; }
 
     Ref<Transform> Parent() const { return parent; }
-    /// Becomes the last child of `newParent`, or a root when that is empty. Throws if that would make a
-    /// cycle.
+    /// Becomes the last child of `newParent`, or a root when that is empty. Throws if that has been
+    /// destroyed, or would make a cycle.
     void SetParent(Ref<Transform> newParent, bool keepWorldPose = true);
     Transform& Root();
     bool IsSelfOrBelow(const Transform& ancestor) const;

@@ -39,6 +39,20 @@ TEST(Hierarchy, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent.SetParent(child), std::logic_error);
 }
 
+TEST(Hierarchy, AParentThatHasBeenDestroyedIsRefused) {
+    test::TestEngine game;
+    engine::Transform& parent = CreateObject("parent").GetTransform();
+    engine::Transform& child = parent.Owner().AddChild("child").GetTransform();
+    const engine::Ref<engine::Transform> gone(&CreateObject("gone").GetTransform());
+    engine::Destroy(gone->Owner());
+    game.Step();
+
+    EXPECT_THROW(child.SetParent(gone), std::logic_error);
+    EXPECT_EQ(child.Parent().Get(), &parent);
+    child.SetParent({});
+    EXPECT_FALSE(child.Parent());
+}
+
 TEST(Hierarchy, ShownPosesMoveTheChildrenButTellNoWatcher) {
     struct Counter final : engine::TransformWatcher {
         void OnMoved(engine::Transform&) override { ++moves; }

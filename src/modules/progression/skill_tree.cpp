@@ -10,8 +10,9 @@ namespace {
 
 constexpr int kUnknown = -1;
 
+/// A damaged saved level reads as the nearest that can be reached, or it would be a count of billions.
 int LevelOf(const Skill& skill) {
-    return engine::Prefs().GetInt(skill.skillName);
+    return std::clamp(engine::Prefs().GetInt(skill.skillName), 0, std::max(skill.maximumLevel, 0));
 }
 
 void SetLevel(const Skill& skill, int level) {

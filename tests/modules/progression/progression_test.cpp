@@ -60,6 +60,21 @@ TEST(SkillTree, PricesAndStatsFollowTheLevel) {
     EXPECT_EQ(skills.GetStatOfLevelAtSkill(0, 5), -1.0f);
 }
 
+TEST(SkillTree, ADamagedSavedLevelReadsAsTheNearestThatCanBeReached) {
+    test::TestEngine game;
+    const struct {
+        int saved;
+        int level;
+    } cases[] = {{std::numeric_limits<int>::min(), 2}, {std::numeric_limits<int>::max(), 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        engine::Prefs().SetInt("Speed", c.saved);
+        const SkillTree& skills = AddSkills();
+        EXPECT_EQ(skills.GetCurrentLevelOfSkill("Speed"), c.level);
+        EXPECT_FLOAT_EQ(skills.GetCurrentStatOfSkill("Speed"), 10.0f + float(c.level));
+    }
+}
+
 TEST(SkillTree, AnUnknownSkillGivesNeutralValues) {
     test::TestEngine game;
     SkillTree& skills = AddSkills();

@@ -1,6 +1,9 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "modules/lifecycle/currency_data_manager.h"
 #include "modules/lifecycle/level_data_manager.h"
 #include "support/test_engine.h"
@@ -44,6 +47,20 @@ TEST(CurrencyDataManager, ReportsEachChangeInOrder) {
     reopened.ResetCurrency();
     EXPECT_EQ(reopened.Currency(), 0.0);
     EXPECT_EQ(reopened.CurrencyEarnedOverLifetime(), 9.5);
+}
+
+TEST(CurrencyDataManager, ABalanceThatIsNotANumberBuysNothing) {
+    test::TestEngine game;
+    engine::Prefs().SetString("CURRENCY", "nan");
+    auto& wallet = engine::CreateObject("Wallet").Add<CurrencyDataManager>();
+    EXPECT_EQ(wallet.Currency(), 0.0);
+    EXPECT_FALSE(wallet.DeductCurrency(5));
+    wallet.AddCurrency(7);
+    wallet.AddCurrency(std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(wallet.DeductCurrency(std::numeric_limits<double>::infinity()));
+    EXPECT_EQ(wallet.Currency(), 7.0);
+    EXPECT_EQ(wallet.CurrencyEarnedOverLifetime(), 7.0);
+    EXPECT_FALSE(game.TakeErrors().empty());
 }
 
 TEST(LevelDataManager, CompletingTheLastLevelLoopsAndIsRemembered) {

@@ -41,8 +41,11 @@ void NoteDeparture() {
     Prefs().SetInt(IS_USER_AWARDED_FOR_RETURN, 1);
 }
 
-/// What was never saved is taken from `now`, and so is a date that does not exist.
+/// What was never saved is taken from `now`, and so is a moment that does not exist or that the calendar's
+/// count of ticks cannot hold.
 DateTime LastDeparture(DateTime now) {
+    constexpr chrono::year kFirstYear{1};
+    constexpr chrono::year kLastYear{9999};
     const auto saved = [](std::string_view key, auto fallback) { return Prefs().GetInt(key, int(fallback)); };
     const chrono::year_month_day date =
         chrono::year(saved(YEAR_REFERENCE_ON_APPLICATION_PAUSE, now.Date().year())) /
@@ -51,7 +54,10 @@ DateTime LastDeparture(DateTime now) {
     const chrono::hours hour(saved(HOUR_REFERENCE_ON_APPLICATION_PAUSE, now.TimeOfDay().hours().count()));
     const chrono::minutes minute(
         saved(MINIUTE_REFERENCE_ON_APPLICATION_PAUSE, now.TimeOfDay().minutes().count()));
-    return date.ok() ? DateTime::Of(date, hour + minute) : now;
+    const bool exists = date.ok() && date.year() >= kFirstYear && date.year() <= kLastYear &&
+                        hour >= chrono::hours(0) && hour < chrono::days(1) && minute >= chrono::minutes(0) &&
+                        minute < chrono::hours(1);
+    return exists ? DateTime::Of(date, hour + minute) : now;
 }
 
 bool IsRewardOwed() {

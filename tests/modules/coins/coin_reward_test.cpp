@@ -111,6 +111,22 @@ TEST_F(WelcomeBack, TheOfferGrowsWithTheWholeAbsenceAndTheBonusSkill) {
     }
 }
 
+TEST_F(WelcomeBack, AMomentOfLeavingThatCannotBeIsTakenAsNow) {
+    const std::pair<const char*, int> damage[] = {{"HOUR_REFERENCE_ON_APPLICATION_PAUSE", 2'000'000'000},
+                                                  {"MINIUTE_REFERENCE_ON_APPLICATION_PAUSE", -90},
+                                                  {"YEAR_REFERENCE_ON_APPLICATION_PAUSE", 30'000},
+                                                  {"YEAR_REFERENCE_ON_APPLICATION_PAUSE", -30'000}};
+    for (const auto& [key, value] : damage) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value));
+        game.Input().Send({Event::FocusLost});
+        game.Step();
+        engine::Prefs().SetInt(key, value);
+        game.Input().Send({Event::FocusGained});
+        game.Run(1.0f);
+        EXPECT_EQ(Offer(), "");
+    }
+}
+
 TEST_F(WelcomeBack, AnAbsenceIsPaidOnceHoweverOftenItIsClaimed) {
     StayAway(1h);
     test::Click(game, "Claim double");

@@ -1,15 +1,14 @@
 #include "modules/lifecycle/level_data_manager.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
+
+#include "engine/core/maths.h"
 
 namespace {
 
 /// A damaged save can hold any number, so sums of saved ones stop at the ends of an int.
 int Saturated(std::int64_t sum) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+    return engine::TruncateToInt(double(sum));
 }
 
 void Increment(SavedData<int>& counter) {

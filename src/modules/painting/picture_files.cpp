@@ -2,6 +2,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/render/texture.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -29,7 +30,7 @@ bool TextureLoadSaveUtility::SaveTexture(const engine::Texture& texture2D, std::
 }
 
 int TextureLoadSaveUtility::GetNumberOfTexture() {
-    return engine::Prefs().GetInt(TEXTURE_LOAD_SAVE_ID) + 1;
+    return engine::TruncateToInt(double(engine::Prefs().GetInt(TEXTURE_LOAD_SAVE_ID)) + 1);
 }
 
 }  // namespace texture_painting

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "foundation/helpers/single_instance.h"
@@ -75,7 +76,9 @@ void QuestManager::UpdateQuestProgress(int t_QuestId) {
     if (!current) return;
 
     SubQuest& subQuest = quest.subQuests[*current];
-    subQuest.complete = ++subQuest.progress >= subQuest.needed;
+    subQuest.progress =
+        engine::TruncateToInt(double(subQuest.progress) + 1);  // Saturates at a damaged count.
+    subQuest.complete = subQuest.progress >= subQuest.needed;
     quest.complete = !quest.Current();
     slot.Save(quest);
     if (quest.complete) Remove(t_QuestId);

@@ -1,8 +1,10 @@
 #include "modules/stats/stat_upgrade.h"
 
+#include "engine/core/maths.h"
+
 bool StatUpgrade::TryUpgradeStat(float currency) {
     if (currency <= upgradeCost) return false;
-    _statLevel.value().SetData(_statLevel.value().GetData() + 1);
+    _statLevel.value().SetData(engine::TruncateToInt(double(_statLevel.value().GetData()) + 1));
     return true;
 }
 

@@ -45,7 +45,7 @@ public:
 
 protected:
     float GetUpgradedStatValue(int level) const override;
-    float GetUpgradeCost(int level) const override { return static_cast<float>(level * _baseUpgradeCost); }
+    float GetUpgradeCost(int level) const override { return float(level) * float(_baseUpgradeCost); }
 };
 
 class DamageStatUpgrade : public StatUpgrade {
@@ -54,5 +54,5 @@ public:
 
 protected:
     float GetUpgradedStatValue(int level) const override;
-    float GetUpgradeCost(int level) const override { return static_cast<float>(level * _baseUpgradeCost); }
+    float GetUpgradeCost(int level) const override { return float(level) * float(_baseUpgradeCost); }
 };

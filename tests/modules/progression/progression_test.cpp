@@ -172,6 +172,10 @@ TEST_F(Quests, DamagedCountsReadAsNoMoreThanCanBeSaved) {
     engine::Prefs().SetInt("QUEST_INFO_(0)_NUMBER_OF_SUBQUEST", kHuge);
     EXPECT_EQ(manager->GetNumberOfActiveQuest(), 3);
     EXPECT_EQ(manager->GetNumberOfSubQuest(0), 100);
+    engine::Prefs().SetInt("SUB_QUEST_PROGRESSION_(0)_(0)_TRACKER", kHuge);
+    manager->UpdateQuestProgress(0);
+    EXPECT_EQ(manager->GetCurrentProgressionOfSubQuest(0, 0), kHuge);
+    EXPECT_EQ(manager->GetSubQuestId(0), 1) << "the first sub-quest is complete";
     manager->UpdateQuestProgress("race");
     manager->ResetAllQuest();
     EXPECT_EQ(manager->GetNumberOfActiveQuest(), 0);

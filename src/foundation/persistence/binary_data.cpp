@@ -44,6 +44,10 @@ std::optional<To> Convert(Number number) {
         const bool fits =
             whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
         return fits ? std::optional(static_cast<int>(whole)) : std::nullopt;
+    } else if constexpr (std::same_as<To, float> && std::same_as<Number, double>) {
+        // Narrowing a finite double that a float cannot hold is undefined.
+        const bool fits = !std::isfinite(number) || std::abs(number) <= std::numeric_limits<float>::max();
+        return fits ? std::optional(static_cast<float>(number)) : std::nullopt;
     } else {
         return static_cast<To>(number);
     }

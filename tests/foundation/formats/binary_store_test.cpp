@@ -136,6 +136,8 @@ TEST_F(BinaryStore, ConvertsBetweenTypesAndChecksPositions) {
     EXPECT_THROW(BinaryData<int>("s", 0), FormatError);
     EXPECT_THROW(BinaryFormatedData::GetData<int>(5), std::out_of_range);
     EXPECT_THROW(BinaryFormatedData::SetData(-1, 0), std::out_of_range);
+    BinaryData<double>("huge", 0.0).SetData(1e300);
+    EXPECT_THROW(BinaryData<float>("huge", 0.0f).GetData(), FormatError);
 }
 
 TEST_F(BinaryStore, NoFailureTouchesTheFile) {

@@ -1,5 +1,8 @@
 #include "foundation/levels/content_based_level_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/helpers/string_extender.h"
 #include "foundation/persistence/hard_data.h"
 
@@ -12,23 +15,29 @@ engine::Static<TROV::HardData<int>> currentLevelIndexHD([] {
 });
 engine::Static<TROV::HardData<int>> latestLevelIndexHD([] { return TROV::HardData("latestLevelIndex", 0); });
 
+/// A damaged save could hold any number. Read so, the level after an index is an int too. One below 0 has no
+/// content, and says so when it is loaded.
+int Playable(int saved) {
+    return std::min(saved, std::numeric_limits<int>::max() - 1);
+}
+
 void Announce(std::string_view pattern, const LevelContentMapItem& item) {
     const std::string name = item.contentTemplate ? item.contentTemplate.Name() : "";
-    StringExtender::Debug(engine::Format(pattern, currentLevelIndexHD->value() + 1, name),
+    StringExtender::Debug(engine::Format(pattern, ContentBasedLevelManager::CurrentLevelIndex() + 1, name),
                           engine::colors::kYellow);
 }
 
 }  // namespace
 
 int ContentBasedLevelManager::CurrentLevelIndex() {
-    return currentLevelIndexHD->value();
+    return Playable(currentLevelIndexHD->value());
 }
 void ContentBasedLevelManager::SetCurrentLevelIndex(int index) {
     currentLevelIndexHD->SetValue(index);
 }
 
 int ContentBasedLevelManager::LatestLevelIndex() {
-    return latestLevelIndexHD->value();
+    return Playable(latestLevelIndexHD->value());
 }
 void ContentBasedLevelManager::SetLatestLevelIndex(int index) {
     latestLevelIndexHD->SetValue(index);

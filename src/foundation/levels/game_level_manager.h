@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -49,8 +51,8 @@ protected:
     int ExecutionOrder() const override { return -100000; }
     void OnCreate() final;
 
-    int Current() const { return currentLevelIndex.value(); }
-    int Unlocked() const { return lastUnlockedIndex.value(); }
+    int Current() const { return Playable(currentLevelIndex.value()); }
+    int Unlocked() const { return Playable(lastUnlockedIndex.value()); }
     void Log(std::string_view text) const;
 
     // These exist from creation on, and never on a duplicate.
@@ -58,6 +60,9 @@ protected:
     std::optional<TROV::HardData<int>> lastUnlockedIndex;
 
 private:
+    /// A damaged save could hold any number. Read so, an index has a level, and the one after it too.
+    static int Playable(int saved) { return std::clamp(saved, 0, std::numeric_limits<int>::max() - 1); }
+
     void SetCurrentLevelIndex(int updatedIndex);
     void IncrementCurrentIndex();
 };

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "foundation/levels/build_scene_organizer.h"
@@ -73,6 +75,15 @@ TEST_F(LevelLists, StayingReloadsAndMissingContentLoadsNothing) {
     Content::LoadNextLevel();
     EXPECT_EQ(SceneAfterLoading(), 0);
     EXPECT_THAT(game.TakeErrors(), SizeIs(3));
+}
+
+TEST_F(LevelLists, TheLastIndexThatAnIntHoldsStillHasANumber) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Content::SetCurrentLevelIndex(kLargest);
+    EXPECT_EQ(Content::GetDisplayTextForLevelNumber(), fmt::format("关卡 {}", kLargest));
+    Content::IncreaseGameLevel();
+    EXPECT_EQ(Content::CurrentLevelIndex(), kLargest - 1);
+    EXPECT_EQ(Content::LatestLevelIndex(), kLargest - 1);
 }
 
 TEST_F(LevelLists, TheTableIsReadAfterThreeFramesWithoutItsBadRows) {

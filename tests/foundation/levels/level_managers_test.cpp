@@ -1,9 +1,12 @@
 #include "foundation/levels/level_managers.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/object_template.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "foundation/levels/game_state_manager.h"
 #include "support/test_engine.h"
 
@@ -103,6 +106,28 @@ TEST_F(FrameworkLevels, TheNextLevelMustBeUnlockedAndProgressIsSaved) {
 
     game.Restart();
     EXPECT_EQ(Place<LevelMan>([](auto& made) { made.forceLevelNumber = 2; }).LevelNumberLatest(), 2);
+}
+
+TEST_F(FrameworkLevels, ADamagedSavedIndexReadsAsALevelThatCanBePlayed) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const struct {
+        int saved;
+        int number;
+        int next;
+    } cases[] = {{-3, 1, 2}, {kLargest, kLargest, kLargest}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        game.Restart();
+        engine::Prefs().SetInt("CURRENT_LEVEL_INDEX", c.saved);
+        engine::Prefs().SetInt("LAST_UNLOCKED_INDEX", c.saved);
+        auto& manager = Place<LevelMan>([](auto& made) { made.levelCount = 3; });
+        EXPECT_EQ(manager.LevelNumberCurrent(), c.number);
+        manager.LoadNext(/*forceUnlock=*/true);
+        game.Step();
+        EXPECT_EQ(manager.LevelNumberCurrent(), c.next);
+        EXPECT_THAT(engine::scenes::Active().BuildIndex(), testing::AllOf(testing::Ge(1), testing::Le(3)));
+    }
+    EXPECT_TRUE(game.TakeErrors().empty());
 }
 
 TEST_F(FrameworkLevels, ATemplateReplacesTheLastUnlessItIsMissing) {

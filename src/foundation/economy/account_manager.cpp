@@ -1,5 +1,6 @@
 #include "foundation/economy/account_manager.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/scene_object.h"
@@ -84,7 +85,8 @@ void AccountManager::AddBalance(double amount, int currency) {
 
 bool AccountManager::DeductBalance(double amount, int currency) {
     const CurrencyType& account = currencyTypes.at(currency);
-    if (account.GetCurrentBalance() >= amount && account._targetedAccountBalance >= amount) {
+    if (std::isfinite(amount) && account.GetCurrentBalance() >= amount &&
+        account._targetedAccountBalance >= amount) {
         AddBalance(-amount, currency);
         return true;
     }

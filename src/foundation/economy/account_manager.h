@@ -7,6 +7,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
+#include "foundation/helpers/number_text.h"
 #include "foundation/persistence/saved_data.h"
 
 namespace engine {
@@ -46,7 +47,9 @@ public:
 
         const std::string& GetCurrencyName() const { return _nameOfCurrency; }
         /// What is saved, which lags behind the target during an animation.
-        double GetCurrentBalance() const { return _accountBalance.GetData(); }
+        double GetCurrentBalance() const {
+            return NumberText::FiniteAmount(_accountBalance.GetData(), "AM_Currency_" + _nameOfCurrency);
+        }
         bool IsAnimationRunning() const { return isAnimationRunning; }
 
         /// Moves the target by `amount`, without starting an animation.

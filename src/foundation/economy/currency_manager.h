@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "engine/core/type_name.h"
 #include "foundation/helpers/enum_names.h"
+#include "foundation/helpers/number_text.h"
 #include "foundation/persistence/hard_data.h"
 
 /// A saved balance for each value of an enumeration. One that is met without `EnsureInit` starts at 0.
@@ -25,13 +27,15 @@ public:
         /// Raised after every write, whether or not the balance changed.
         engine::Event<> onBalanceChanged;
 
-        double balance() { return Saved().value(); }
+        double balance() { return NumberText::FiniteAmount(Saved().value(), hardDataID); }
         void SetBalance(double value) {
             Saved().SetValue(value);
             onBalanceChanged.Raise();
         }
 
-        bool IsChangeValid(double value) { return !(value < 0.0 && balance() < -value); }
+        bool IsChangeValid(double value) {
+            return std::isfinite(value) && !(value < 0.0 && balance() < -value);
+        }
         void ChangeValueBy(double value) {
             if (IsChangeValid(value)) SetBalance(balance() + value);
         }

@@ -19,6 +19,10 @@ namespace NumberText {
 double ParseDouble(std::string_view text);
 std::int64_t ParseInteger(std::string_view text);
 
+/// A saved amount that is not finite reads as 0, after an error naming `key`: it would pass every check of a
+/// balance.
+double FiniteAmount(double saved, std::string_view key);
+
 /// "true" or "false" in any case, with spaces at will; otherwise nothing.
 std::optional<bool> TryParseBool(std::string_view text);
 

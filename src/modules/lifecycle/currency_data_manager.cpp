@@ -3,15 +3,12 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "foundation/helpers/number_text.h"
 
 namespace {
 
-/// A saved amount that is not a number reads as none, or every price would seem affordable.
-double Readable(double saved, std::string_view what) {
-    if (std::isfinite(saved)) return saved;
-    engine::log::Error("The saved {} {} is not a number", what, saved);
-    return 0.0;
-}
+constexpr const char* kBalanceKey = "CURRENCY";
+constexpr const char* kEarningsKey = "CURRENCY_EARNED_OVER_LIFETIME";
 
 bool IsAmount(double value) {
     if (std::isfinite(value)) return true;
@@ -23,8 +20,8 @@ bool IsAmount(double value) {
 
 void CurrencyDataManager::Initialize() {
     if (_isInitialized) return;
-    _currencyEarnedOverLifetime.emplace("CURRENCY_EARNED_OVER_LIFETIME", 0.0);
-    _currency.emplace("CURRENCY", 0.0);
+    _currencyEarnedOverLifetime.emplace(kEarningsKey, 0.0);
+    _currency.emplace(kBalanceKey, 0.0);
     _isInitialized = true;
 
     // Only now, so that a listener may use the wallet.
@@ -34,12 +31,12 @@ void CurrencyDataManager::Initialize() {
 
 double CurrencyDataManager::Currency() {
     Initialize();
-    return Readable(_currency->GetData(), "balance");
+    return NumberText::FiniteAmount(_currency->GetData(), kBalanceKey);
 }
 
 double CurrencyDataManager::CurrencyEarnedOverLifetime() {
     Initialize();
-    return Readable(_currencyEarnedOverLifetime->GetData(), "lifetime's earnings");
+    return NumberText::FiniteAmount(_currencyEarnedOverLifetime->GetData(), kEarningsKey);
 }
 
 void CurrencyDataManager::AddCurrency(double value) {

@@ -1,9 +1,12 @@
 #include "foundation/economy/account_manager.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/storage/preferences.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -63,6 +66,19 @@ TEST_F(Account, TheSameMoneyCannotBeSpentTwice) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre("Insufficient Balance!!"));
     game.Run(1);
     EXPECT_EQ(account->GetCurrentBalance(0), 20);
+}
+
+TEST_F(Account, ABalanceThatIsNotANumberBuysNothing) {
+    for (const char* saved : {"nan", "inf"}) {
+        SCOPED_TRACE(saved);
+        game.Restart();
+        engine::Prefs().SetString("AM_Currency_COIN", saved);
+        account = Place();
+        EXPECT_EQ(account->GetCurrentBalance(0), 0.0);
+        EXPECT_FALSE(account->DeductBalance(80, 0));
+        EXPECT_FALSE(account->DeductBalance(std::numeric_limits<double>::quiet_NaN(), 0));
+        EXPECT_FALSE(game.TakeErrors().empty());
+    }
 }
 
 TEST_F(Account, NoChangeIsLostWhenItsAnimationIsCutOff) {

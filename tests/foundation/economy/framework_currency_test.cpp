@@ -1,7 +1,10 @@
 #include "foundation/economy/framework_currency.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
+#include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
 #include "foundation/economy/currency_tracker.h"
 #include "foundation/economy/experience_component.h"
@@ -31,6 +34,16 @@ TEST(FrameworkCurrency, SpendsOnlyWhatThereIsAndSavesIt) {
     EXPECT_EQ(Money::Balance(), 0);
     EXPECT_EQ(Money::Balance(STAR), 105);
     EXPECT_EQ(Money::Balance(LVL), 1);
+}
+
+TEST(FrameworkCurrency, ABalanceThatIsNotANumberBuysNothing) {
+    test::TestEngine game;
+    engine::Prefs().SetString("BALANCE_TROV.CurrencyType_COIN", "nan");
+    EXPECT_EQ(Money::Balance(), 0);
+    EXPECT_FALSE(Money::Spend(100));
+    Money::Transaction(COIN, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(Money::Balance(), 0);
+    EXPECT_FALSE(game.TakeErrors().empty());
 }
 
 TEST(FrameworkCurrency, AListenerHearsItsOwnBalanceUntilRemoved) {

@@ -17,7 +17,7 @@ engine::Static<TROV::HardData<int>> latestLevelIndexHD([] { return TROV::HardDat
 
 /// A damaged save could hold any number. Read so, the level after an index is an int too. One below 0 has no
 /// content, and says so when it is loaded.
-int Playable(int saved) {
+int WithRoomForTheNext(int saved) {
     return std::min(saved, std::numeric_limits<int>::max() - 1);
 }
 
@@ -30,14 +30,14 @@ void Announce(std::string_view pattern, const LevelContentMapItem& item) {
 }  // namespace
 
 int ContentBasedLevelManager::CurrentLevelIndex() {
-    return Playable(currentLevelIndexHD->value());
+    return WithRoomForTheNext(currentLevelIndexHD->value());
 }
 void ContentBasedLevelManager::SetCurrentLevelIndex(int index) {
     currentLevelIndexHD->SetValue(index);
 }
 
 int ContentBasedLevelManager::LatestLevelIndex() {
-    return Playable(latestLevelIndexHD->value());
+    return WithRoomForTheNext(latestLevelIndexHD->value());
 }
 void ContentBasedLevelManager::SetLatestLevelIndex(int index) {
     latestLevelIndexHD->SetValue(index);

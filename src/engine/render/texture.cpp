@@ -135,8 +135,46 @@ void Texture::Upload(PixelArea area) {
     if (fixed) throw std::logic_error("A fixed texture cannot be changed");
     const glm::ivec2 low = glm::clamp(area.origin, glm::ivec2(0), size);
     const glm::ivec2 high = glm::clamp(area.origin + area.size, low, size);
+    NoteChange({low, high - low});
+}
+
+void Texture::NoteChange(PixelArea area) {
     if (uploads.size() == kRememberedUploads) uploads.pop_front();
-    uploads.push_back({NextRevision(), {low, high - low}});
+    uploads.push_back({NextRevision(), area});
+}
+
+void Texture::KeepWritingOnly() {
+    if (format != Format::Coverage) throw std::logic_error("Only a coverage texture is kept for writing");
+    fixed = writtenOnly = true;
+}
+
+void Texture::Write(PixelArea area, std::span<const std::uint8_t> opacities) {
+    if (format != Format::Coverage) throw std::logic_error("The texture holds its pixels in another format");
+    if (fixed && !writtenOnly) throw std::logic_error("A fixed texture cannot be changed");
+    const glm::ivec2 high = area.origin + area.size;
+    if (glm::any(glm::lessThan(area.origin, glm::ivec2(0))) ||
+        glm::any(glm::lessThan(area.size, glm::ivec2(0))) || glm::any(glm::greaterThan(high, size))) {
+        throw std::invalid_argument("The area does not lie in the texture");
+    }
+    if (opacities.size() != std::size_t(area.size.x) * std::size_t(area.size.y)) {
+        throw std::invalid_argument("The opacities do not fill the area");
+    }
+    NoteChange(area);
+    if (given) {
+        unsent.push_back({GetRevision(), area, {opacities.begin(), opacities.end()}});
+        return;
+    }
+    for (int row = 0; row < area.size.y; ++row) {
+        const auto from = opacities.begin() + std::ptrdiff_t(row) * area.size.x;
+        std::copy(from, from + area.size.x,
+                  coverage.begin() + std::ptrdiff_t(area.origin.y + row) * size.x + area.origin.x);
+    }
+}
+
+std::vector<Texture::Written> Texture::TakeWrittenSince(Revision revision) const {
+    std::vector<Written> taken = std::exchange(unsent, {});
+    std::erase_if(taken, [&](const Written& written) { return written.revision <= revision; });
+    return taken;
 }
 
 PixelArea Texture::ChangedSince(Revision revision) const {

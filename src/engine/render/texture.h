@@ -27,9 +27,10 @@ struct PixelArea {
 /// Call `Upload` after editing a texture that has already been drawn.
 ///
 /// The renderer keeps a copy of every texture that it draws, in the same format, and an ordinary texture
-/// keeps its pixels here as well, to be read and changed. Two kinds keep fewer: a fixed one (see `Fix`) lets
-/// them go once the renderer has its copy, and one that shows a portrait never holds any. The renderer may
-/// keep a portrait's copy in a quarter of the memory, at a slight loss of colour.
+/// keeps its pixels here as well, to be read and changed. Three kinds keep fewer: a fixed one (see `Fix`) and
+/// a written one (see `KeepWritingOnly`) let them go once the renderer has its copy, and one that shows a
+/// portrait never holds any. The renderer may keep a portrait's copy in a quarter of the memory, at a slight
+/// loss of colour.
 class Texture {
 public:
     /// How each pixel is kept, here and in the renderer.
@@ -73,6 +74,14 @@ public:
     /// has been drawn. Without a window they stay.
     void Fix() { fixed = true; }
     bool IsFixed() const { return fixed; }
+    /// Promises that the opacities of this coverage texture will change only through `Write`, and will not
+    /// be read once it has been drawn, so that they can go as a fixed texture's do. Throws
+    /// `std::logic_error` for a colour texture.
+    void KeepWritingOnly();
+    /// Sets the opacities of one area, row by row from its bottom, and has them sent to the renderer before
+    /// the texture is next drawn. Throws `std::logic_error` for a colour texture, and for one fixed by
+    /// `Fix`, and `std::invalid_argument` unless the area lies in the picture and the opacities fill it.
+    void Write(PixelArea area, std::span<const std::uint8_t> opacities);
     /// False for a portrait's texture, and for a fixed one that has been drawn.
     bool HoldsPixels() const { return !portrait && !given; }
 
@@ -119,21 +128,33 @@ private:
         Revision revision;
         PixelArea area;
     };
+    /// What was written after the pixels had gone.
+    struct Written {
+        Revision revision;
+        PixelArea area;
+        std::vector<std::uint8_t> opacities;
+    };
 
     void CheckReading(Format wanted) const;
     void CheckChanging(Format wanted) const;
     /// Called by the renderer once its copy is complete.
     void LetFixedPixelsGo() const;
+    /// Records the change of an area as the next revision.
+    void NoteChange(PixelArea area);
+    /// For the renderer, whose copy then holds them: what was written after that revision.
+    std::vector<Written> TakeWrittenSince(Revision revision) const;
 
     glm::ivec2 size;
     Format format = Format::Color;
     std::shared_ptr<const Portrait> portrait;
     bool fixed = false;
+    bool writtenOnly = false;
     // Mutable so that the renderer, which sees textures as constant, can let a fixed texture's pixels go.
     mutable bool given = false;
     mutable std::vector<Color32> pixels;         ///< Empty unless this is a colour texture.
     mutable std::vector<std::uint8_t> coverage;  ///< Empty unless this is a coverage texture.
     std::deque<Change> uploads;                  ///< The latest few, oldest first.
+    mutable std::vector<Written> unsent;         ///< Oldest first.
 };
 
 }  // namespace engine

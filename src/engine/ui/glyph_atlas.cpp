@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -41,13 +42,13 @@ GlyphAtlas::Entry GlyphAtlas::Store(const GlyphBitmap& bitmap, int emSize) {
     const glm::ivec2 size = bitmap.size + 2 * kMargin;
     const glm::ivec2 corner = Reserve(size);
 
-    const std::span<std::uint8_t> coverage = page->Coverage();
+    std::vector<std::uint8_t> framed(std::size_t(size.x) * std::size_t(size.y));
     for (int y = 0; y < bitmap.size.y; ++y) {
         const auto from = bitmap.coverage.begin() + std::ptrdiff_t(y) * bitmap.size.x;
         std::copy(from, from + bitmap.size.x,
-                  coverage.begin() + std::ptrdiff_t(corner.y + kMargin + y) * kPageSide + corner.x + kMargin);
+                  framed.begin() + std::ptrdiff_t(kMargin + y) * size.x + kMargin);
     }
-    page->Upload({corner, size});
+    page->Write({corner, size}, framed);
 
     const auto scaled = [&](glm::ivec2 origin, int unit) {
         return Rect{glm::vec2(origin) / float(unit), glm::vec2(origin + size) / float(unit)};
@@ -64,14 +65,14 @@ glm::ivec2 GlyphAtlas::Reserve(glm::ivec2 size) {
 }
 
 void GlyphAtlas::StartPage() {
-    // Nothing is added to a page once another is started, so the renderer's copy is all that it needs.
-    if (page) page->Fix();
     // The pages given up go once the drawings that use them have gone; what is shown again is drawn anew.
     if (++pageCount > kMaxPages || (pageCount > 1 && FewInUse())) {
         glyphs.clear();
         pageCount = 1;
     }
     page = std::make_shared<Texture>(kPageSide, kPageSide, colors::kClear, Texture::Format::Coverage);
+    // Glyphs are only added, so once the page has been drawn the renderer's copy is all that it needs.
+    page->KeepWritingOnly();
     cursor = {};
     rowHeight = 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/canvas_drawing.h"
 
+#include <array>
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -122,6 +124,33 @@ TEST(CanvasDrawing, AFixedTextureLetsItsPixelsGoOnceDrawnAndStillShows) {
     fixed->filter = Texture::Filter::Mipmapped;
     EXPECT_TRUE(LooksLike(game.ColorAt({270, 480}), kRed));
     EXPECT_TRUE(LooksLike(game.ColorAt({810, 480}), kGreen));
+}
+
+TEST(CanvasDrawing, AWrittenTextureLetsItsPixelsGoOnceDrawnAndTakesLaterWrites) {
+    test::DrawnEngine game;
+    const auto written = std::make_shared<Texture>(2, 2, kClear, Texture::Format::Coverage);
+    written->filter = Texture::Filter::Nearest;
+    written->KeepWritingOnly();
+    written->Write({{0, 0}, {1, 1}}, std::array<std::uint8_t, 1>{255});
+    Rectangles source;
+    source.Add({{0, 0}, {1080, 1920}}, kBlue);
+    source.Add({{0, 0}, {1080, 1920}}, kRed, written);
+    const auto seen = [&](int column, int row) {
+        return game.ColorAt({270 + column * 540, 480 + row * 960});
+    };
+
+    EXPECT_TRUE(LooksLike(seen(0, 0), kRed));
+    EXPECT_TRUE(LooksLike(seen(1, 1), kBlue));
+    EXPECT_FALSE(written->HoldsPixels());
+
+    // Two writes between frames, one over the other: the later wins.
+    written->Write({{1, 0}, {1, 2}}, std::array<std::uint8_t, 2>{255, 255});
+    written->Write({{1, 1}, {1, 1}}, std::array<std::uint8_t, 1>{0});
+    EXPECT_TRUE(LooksLike(seen(0, 0), kRed));
+    EXPECT_TRUE(LooksLike(seen(1, 0), kRed));
+    EXPECT_TRUE(LooksLike(seen(1, 1), kBlue));
+    EXPECT_TRUE(LooksLike(seen(0, 1), kBlue));
+    EXPECT_THROW(written->GetPixel(0, 0), std::logic_error);
 }
 
 TEST(CanvasDrawing, AFixedTextureFreesThePixelsThatItLetsGo) {

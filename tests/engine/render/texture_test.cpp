@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <array>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,36 @@ TEST(Texture, FixedIsReadButNotChangedAsAPaintedSpritesPictureIs) {
     const Sprite painted({1, 1}, [] { return std::make_shared<Texture>(1, 1); });
     EXPECT_TRUE(painted.GetTexture()->IsFixed());
     EXPECT_FALSE(Sprite(std::make_shared<Texture>(1, 1)).GetTexture()->IsFixed());
+}
+
+TEST(Texture, WrittenTakesAreasOfOpacitiesAndNothingElse) {
+    Texture texture(4, 3, kClear, Texture::Format::Coverage);
+    const Revision seen = texture.GetRevision();
+    // Two rows of three, from the bottom up.
+    texture.Write({{1, 1}, {3, 2}}, std::array<std::uint8_t, 6>{1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(texture.ChangedSince(seen).origin, glm::ivec2(1, 1));
+    EXPECT_EQ(texture.ChangedSince(seen).size, glm::ivec2(3, 2));
+    const std::array<std::uint8_t, 12> expected{0, 0, 0, 0, 0, 1, 2, 3, 0, 4, 5, 6};
+    EXPECT_TRUE(std::ranges::equal(texture.Coverage(), expected));
+
+    texture.KeepWritingOnly();
+    EXPECT_TRUE(texture.IsFixed());
+    texture.Write({{0, 0}, {1, 1}}, std::array<std::uint8_t, 1>{9});
+    EXPECT_EQ(std::as_const(texture).Coverage()[0], 9);
+    EXPECT_THROW(texture.Coverage(), std::logic_error);
+    EXPECT_THROW(texture.SetPixel(0, 0, kWhite), std::logic_error);
+
+    const std::array<std::uint8_t, 4> four{};
+    EXPECT_THROW(texture.Write({{3, 0}, {2, 2}}, four), std::invalid_argument);
+    EXPECT_THROW(texture.Write({{-1, 0}, {2, 2}}, four), std::invalid_argument);
+    EXPECT_THROW(texture.Write({{0, 0}, {1, 2}}, four), std::invalid_argument);
+
+    Texture fixed(2, 2, kClear, Texture::Format::Coverage);
+    fixed.Fix();
+    EXPECT_THROW(fixed.Write({{0, 0}, {2, 2}}, four), std::logic_error);
+    Texture colour(2, 2);
+    EXPECT_THROW(colour.Write({{0, 0}, {2, 2}}, four), std::logic_error);
+    EXPECT_THROW(colour.KeepWritingOnly(), std::logic_error);
 }
 
 TEST(Texture, KnowsWhatARendererHasMissed) {

@@ -59,8 +59,8 @@ TEST(GlyphAtlas, KeepsWhatIsShownWhenItFillsMoreThanHalfAPage) {
         pages.insert(filled);
     }
     EXPECT_GE(pages.size(), 2U);
-    // Only the page being filled keeps its pixels once the renderer has a copy.
-    for (const std::shared_ptr<Texture>& page : pages) EXPECT_EQ(page->IsFixed(), page != filled);
+    // Glyphs are only written, so every page, the one being filled too, lets its pixels go once drawn.
+    for (const std::shared_ptr<Texture>& page : pages) EXPECT_TRUE(page->IsFixed());
 }
 
 }  // namespace

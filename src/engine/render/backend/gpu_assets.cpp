@@ -158,7 +158,11 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
         gl::SetSampling(texture.filter, texture.wrap);
     } else {
         if (copy.size != pixels.Size() || copy.format != pixels.GetFormat()) Allocate(pixels);
-        UploadArea(pixels, pixels.ChangedSince(copy.revision));
+        if (pixels.HoldsPixels() || copy.revision == 0) {
+            UploadArea(pixels, pixels.ChangedSince(copy.revision));
+        } else {
+            UploadWritten(pixels, copy.revision);
+        }
         gl::SetSampling(texture.filter, texture.wrap);
         if (texture.filter == Texture::Filter::Mipmapped) {
             if (pixels.HoldsPixels() && !IsCoverage(pixels)) {
@@ -176,6 +180,15 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
     copy.format = pixels.GetFormat();
     copy.filter = texture.filter;
     copy.wrap = texture.wrap;
+}
+
+void GpuAssets::UploadWritten(const Texture& texture, Revision since) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Texture::Written& written : texture.TakeWrittenSince(since)) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, written.area.origin.x, written.area.origin.y, written.area.size.x,
+                        written.area.size.y, GL_RED, GL_UNSIGNED_BYTE, written.opacities.data());
+    }
 }
 
 void GpuAssets::DropUnused() {

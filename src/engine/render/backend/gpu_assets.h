@@ -51,6 +51,8 @@ private:
     TextureCopy& CopyOf(const std::shared_ptr<const Texture>& texture);
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     static void Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy);
+    /// What a written texture has been given since its pixels went to the renderer.
+    static void UploadWritten(const Texture& texture, Revision since);
 
     Copies<Mesh, MeshCopy> meshes;
     Copies<Texture, TextureCopy> textures;

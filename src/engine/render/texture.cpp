@@ -161,7 +161,7 @@ void Texture::Write(PixelArea area, std::span<const std::uint8_t> opacities) {
     }
     NoteChange(area);
     if (given) {
-        unsent.push_back({GetRevision(), area, {opacities.begin(), opacities.end()}});
+        unsent.push_back({area, {opacities.begin(), opacities.end()}});
         return;
     }
     for (int row = 0; row < area.size.y; ++row) {
@@ -171,10 +171,8 @@ void Texture::Write(PixelArea area, std::span<const std::uint8_t> opacities) {
     }
 }
 
-std::vector<Texture::Written> Texture::TakeWrittenSince(Revision revision) const {
-    std::vector<Written> taken = std::exchange(unsent, {});
-    std::erase_if(taken, [&](const Written& written) { return written.revision <= revision; });
-    return taken;
+std::vector<Texture::Written> Texture::TakeWritten() const {
+    return std::exchange(unsent, {});
 }
 
 PixelArea Texture::ChangedSince(Revision revision) const {

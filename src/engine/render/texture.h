@@ -130,7 +130,6 @@ private:
     };
     /// What was written after the pixels had gone.
     struct Written {
-        Revision revision;
         PixelArea area;
         std::vector<std::uint8_t> opacities;
     };
@@ -141,8 +140,8 @@ private:
     void LetFixedPixelsGo() const;
     /// Records the change of an area as the next revision.
     void NoteChange(PixelArea area);
-    /// For the renderer, whose copy then holds them: what was written after that revision.
-    std::vector<Written> TakeWrittenSince(Revision revision) const;
+    /// For the renderer, whose copy then holds them: what was written since it last took them.
+    std::vector<Written> TakeWritten() const;
 
     glm::ivec2 size;
     Format format = Format::Color;

@@ -161,7 +161,7 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
         if (pixels.HoldsPixels() || copy.revision == 0) {
             UploadArea(pixels, pixels.ChangedSince(copy.revision));
         } else {
-            UploadWritten(pixels, copy.revision);
+            UploadWritten(pixels);
         }
         gl::SetSampling(texture.filter, texture.wrap);
         if (texture.filter == Texture::Filter::Mipmapped) {
@@ -182,10 +182,10 @@ void GpuAssets::Upload(const Texture& texture, const Texture& pixels, TextureCop
     copy.wrap = texture.wrap;
 }
 
-void GpuAssets::UploadWritten(const Texture& texture, Revision since) {
+void GpuAssets::UploadWritten(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (const Texture::Written& written : texture.TakeWrittenSince(since)) {
+    for (const Texture::Written& written : texture.TakeWritten()) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, written.area.origin.x, written.area.origin.y, written.area.size.x,
                         written.area.size.y, GL_RED, GL_UNSIGNED_BYTE, written.opacities.data());
     }

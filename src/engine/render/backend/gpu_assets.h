@@ -52,7 +52,7 @@ private:
     static void Upload(const Mesh& mesh, MeshCopy& copy);
     static void Upload(const Texture& texture, const Texture& pixels, TextureCopy& copy);
     /// What a written texture has been given since its pixels went to the renderer.
-    static void UploadWritten(const Texture& texture, Revision since);
+    static void UploadWritten(const Texture& texture);
 
     Copies<Mesh, MeshCopy> meshes;
     Copies<Texture, TextureCopy> textures;

@@ -18,6 +18,7 @@
 #include "game/garage/assemble_manager.h"
 #include "playthrough/monkey.h"
 #include "playthrough/player.h"
+#include "scenes/saved_game.h"
 #include "support/test_engine.h"
 
 namespace playthrough {
@@ -37,6 +38,7 @@ struct Options {
     std::optional<float> monkeySeconds;
     int loads = 0;
     bool retryOnly = false;
+    std::optional<int> largeVehicleAt;
 };
 
 void Describe(CLI::App& parser, Options& options) {
@@ -64,6 +66,11 @@ void Describe(CLI::App& parser, Options& options) {
         ->check(CLI::PositiveNumber)
         ->option_text("N");
     parser.add_flag("--retry-only", options.retryOnly, "With --loads, always fail and leave by Retry");
+    parser
+        .add_option("--large-vehicle-at", options.largeVehicleAt,
+                    "With no save yet, begin at this level with the benchmarks' large vehicle")
+        ->check(CLI::PositiveNumber)
+        ->option_text("LEVEL");
 }
 
 void Print(const Attempt& attempt) {
@@ -159,6 +166,11 @@ void Play(Hand& hand, const Options& options, engine::Window* window) {
     PlayLevels(player, options);
 }
 
+engine::Project MakeProject(const Options& options) {
+    if (!options.largeVehicleAt) return content::MakeProject();
+    return test::GameFrom({.level = *options.largeVehicleAt, .layout = test::LargeVehicle()}).project;
+}
+
 /// Returns how many errors the game logged.
 int Run(const Options& options) {
     const std::shared_ptr<engine::Window> window = OpenWindow(options);
@@ -167,7 +179,7 @@ int Run(const Options& options) {
     const test::TemporaryFolder freshSave;
     const auto input = std::make_shared<engine::ScriptedInput>();
     engine::Engine game({
-        .project = content::MakeProject(),
+        .project = MakeProject(options),
         .dataFolder = options.dataFolder.empty() ? freshSave.Path() : options.dataFolder,
         .seed = options.seed,
         .input = input,

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include "content/levels/level_plan.h"
+#include "content/scenes/level_scene.h"
 #include "engine/core/application.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
@@ -24,6 +26,17 @@ constexpr int kRaceFrames = 900;
 
 engine::EngineSettings BusiestGame() {
     return test::GameFrom({.level = kLevel, .layout = test::LargeVehicle()});
+}
+
+/// The busiest level with `times` as many zombies in each of its hordes, on the same ground.
+engine::EngineSettings CrowdedGame(int times) {
+    engine::EngineSettings settings = BusiestGame();
+    content::LevelPlan plan = content::LoadLevelPlans(engine::DefaultAssetFolder()).at(kLevel - 1);
+    for (content::Thing& thing : plan.things) {
+        if (thing.kind == content::Thing::Kind::Zombies) thing.count *= times;
+    }
+    settings.project.buildList.at(kLevel).build = [plan] { content::BuildLevelScene(kLevel, plan); };
+    return settings;
 }
 
 void OpenGarage(test::TestEngine& game) {
@@ -87,6 +100,21 @@ void GameRaceWindowless(benchmark::State& state) {
     RaceFrames(state, game);
 }
 BENCHMARK(GameRaceWindowless)->Iterations(kRaceFrames)->Unit(benchmark::kMillisecond);
+
+/// The same races with ten times the zombies in each horde, against `GameRaceDrawn` and `GameRaceWindowless`.
+constexpr int kCrowded = 10;
+
+void GameCrowdedRaceDrawn(benchmark::State& state) {
+    test::DrawnEngine game(CrowdedGame(kCrowded), {.size = {540, 960}});
+    RaceFrames(state, game);
+}
+BENCHMARK(GameCrowdedRaceDrawn)->Iterations(kRaceFrames)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void GameCrowdedRaceWindowless(benchmark::State& state) {
+    test::TestEngine game(CrowdedGame(kCrowded));
+    RaceFrames(state, game);
+}
+BENCHMARK(GameCrowdedRaceWindowless)->Iterations(kRaceFrames)->Unit(benchmark::kMillisecond);
 
 /// From Retry to the first drawn frame of the build screen.
 void GameLevelLoad(benchmark::State& state) {

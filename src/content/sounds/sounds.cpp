@@ -97,7 +97,12 @@ engine::AudioClipPtr ClipOf(Sound sound) {
     return EntryOf(sound).clip;
 }
 
+bool EffectsAllowed() {
+    return true;
+}
+
 void Play(Sound sound, float volume) {
+    if (!EffectsAllowed()) return;
     const Entry& entry = EntryOf(sound);
     engine::PlayOnce(entry.clip, volume, 1.0f + pitches->Range(-entry.pitchSpread, entry.pitchSpread));
 }

@@ -117,7 +117,8 @@ void PlayerControllerOnNavMesh::FollowFinger() {
         m_ModifiedVelocity = 0.0f;
     } else if (distance < areaOfOuterBorderOutline) {
         const float reach = (distance - areaOfInnerBorderOutline) / m_DifferenceInBoundary;
-        pointer->SetLocalPosition({offset, m_ZCordPosition});
+        // The press point and the finger are both at the joystick's z, so their difference lies flat.
+        pointer->SetLocalPosition({offset, 0.0f});
         m_ModifiedVelocity = velocityCurve.At(reach) * maxVelocity;
     } else {
         // Where the finger is back on its press point, the rim's point at angle 0.

@@ -72,7 +72,7 @@ private:
 
     SoleRoutine joystick;
     SoleRoutine movement;
-    float m_ZCordPosition = 1.0f;  ///< The local z of the joystick, and of its knob.
+    float m_ZCordPosition = 1.0f;  ///< The local z of the joystick, and of its knob at rest in the centre.
     bool m_IsTouchControllerEnabled = false;
     bool m_IsTouchActive = false;
     // Screen pixels.

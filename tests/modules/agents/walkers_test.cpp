@@ -61,7 +61,7 @@ TEST_F(Walkers, TheJoysticksReachSetsTheSpeedAndTheKnob) {
         glm::vec3 knob;
     } cases[] = {
         {{0.1f, 0}, 0, {0, 0, 1}},
-        {{0.6f, 0}, 2, {0.6f, 0, 1}},
+        {{0.6f, 0}, 2, {0.6f, 0, 0}},
         {{-1.2f, 1.6f}, 4, {-0.6f, 0.8f, 0}},
     };
     for (const auto& c : cases) {

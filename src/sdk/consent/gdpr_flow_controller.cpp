@@ -1,5 +1,7 @@
 #include "sdk/consent/gdpr_flow_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/format.h"
 #include "engine/platform/browser.h"
 #include "foundation/helpers/split.h"
@@ -23,9 +25,14 @@ constexpr ButtonTexts kButtonTexts[] = {
     {"Let me fix my settings", "I understand"},
 };
 
-constexpr std::size_t kLongestOneLineLink = 64;
+constexpr std::ptrdiff_t kLongestOneLineLink = 64;
 constexpr float kOneLineHeight = 65.0f;
 constexpr float kTwoLineHeight = 95.0f;
+
+/// The characters of a UTF-8 text: every byte but those that carry on a character.
+std::ptrdiff_t CharacterCount(std::string_view text) {
+    return std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+}
 
 }  // namespace
 
@@ -128,7 +135,8 @@ void QuickLinkButton::SetLink(std::string newLink) {
     if (const auto label = Owner().GetInChildren<engine::Label>()) label->text = link;
 
     engine::Widget& widget = engine::Widget::Of(Owner());
-    widget.SetSize({widget.Size().x, link.size() <= kLongestOneLineLink ? kOneLineHeight : kTwoLineHeight});
+    const float height = CharacterCount(link) <= kLongestOneLineLink ? kOneLineHeight : kTwoLineHeight;
+    widget.SetSize({widget.Size().x, height});
     const std::vector<std::string> pieces = Split(link, '.');
     Owner().name = pieces.size() > 1 ? pieces[1] : link;
     Init();

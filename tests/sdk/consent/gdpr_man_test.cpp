@@ -97,4 +97,33 @@ TEST_F(Consent, OnlyWebLinksAreOpened) {
     EXPECT_EQ(engine::Widget::Of(*engine::FindObject("partner")).Size().y, 95.0f);
 }
 
+TEST_F(Consent, ALinkTakesASecondLineAfterSixtyFourCharactersHoweverManyBytesTheyTake) {
+    // Each link is 24 characters up to its path, which the filler makes 64 or 65 long.
+    const struct {
+        const char* site;
+        const char* filler;
+        int fill;
+        float height;
+    } cases[] = {
+        {"one", "a", 40, 65.0f},
+        {"two", "a", 41, 95.0f},
+        {"中文网", "字", 40, 65.0f},
+        {"汉字网", "字", 41, 95.0f},
+    };
+    std::vector<std::string> links;
+    for (const auto& c : cases) {
+        std::string link = std::string("https://www.") + c.site + ".example/";
+        for (int i = 0; i < c.fill; ++i) link += c.filler;
+        links.push_back(link);
+    }
+    StartModule(links);
+    GDPRMan::RequestGDPRFlow();
+    game.Step();
+    for (const auto& c : cases) {
+        const auto row = engine::FindObject(c.site);
+        ASSERT_TRUE(row) << c.site;
+        EXPECT_EQ(engine::Widget::Of(*row).Size().y, c.height) << c.site;
+    }
+}
+
 }  // namespace

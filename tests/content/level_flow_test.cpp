@@ -14,8 +14,10 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/result_panels.h"
 #include "game/flow/ui_handler.h"
+#include "game/garage/assemble_manager.h"
 #include "modules/hud/currency_handler.h"
 #include "modules/lifecycle/game_manager.h"
+#include "scenes/joyride.h"
 #include "support/journal.h"
 #include "support/test_engine.h"
 
@@ -233,6 +235,17 @@ TEST_F(LevelFlow, CoinsAimBehindTheCountersIconWhateverTheCameraDoes) {
     EXPECT_LT(glm::distance(glm::vec2(seen), glm::vec2(CurrencyHandler::Instance->CurrencyIconPosition())),
               1.0f);
     EXPECT_GT(seen.z, camera.nearPlane);
+}
+
+/// A level scene with a ready-made car in place of the build screen.
+TEST(LevelFlowWithoutABuildScreen, ALossIsReportedWithNoPartsCounted) {
+    test::TestEngine game(test::JoyrideScene(test::JoyrideCar::OG, test::JoyrideCamera::V2));
+    ASSERT_TRUE(
+        game.RunUntil([] { return LevelManager::Instance && LevelManager::Instance->LevelInitialized(); }));
+    ASSERT_FALSE(AssembleManager::Instance);
+    LevelManager::Instance->LevelFailed();
+    game.Step();
+    EXPECT_THAT(test::ReadJournal("design"), ElementsAre("Failed Block Count:0:1"));
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ void LevelManager::LevelCompleted() {
 void LevelManager::LevelFailed() {
     if (std::exchange(levelEnded, true)) return;
     AnalyticsAssistant::LevelFailed(LevelLoader::CurrentLevel());
-    if (const auto vehicle = AssembleManager::Instance) {
-        AnalyticsAssistant::DesignEvent(
-            engine::Format("Failed Block Count:{0}:{1}", vehicle->PartCount(), LevelLoader::CurrentLevel()));
-    }
+    // A level without a build screen has no vehicle under construction, so none of its parts are counted.
+    const int partCount = AssembleManager::Instance ? AssembleManager::Instance->PartCount() : 0;
+    AnalyticsAssistant::DesignEvent(
+        engine::Format("Failed Block Count:{0}:{1}", partCount, LevelLoader::CurrentLevel()));
     onLevelEnded.Raise(false);
     BasicExtensions::DelayedCall(*this, failedUIDelay, [this] { UI->ShowFailurePanel(); });
 }

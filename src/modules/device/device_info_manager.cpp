@@ -49,9 +49,11 @@ glm::vec3 DeviceInfoManager::GetScaledValueForSprite(float t_ScalingFactor) cons
 }
 
 void DeviceInfoManager::OnCreate() {
+    // Before the instance check: a manager that is about to give way to the lasting one wipes all the same.
+    if (resetPlayerPrefAtBegining) WipeOncePerVersion();
     engine::time::SetTargetFrameRate(targetedFramePerSec);
     engine::SetVerticalSync(false);
-    if (BecomeLastingInstance(Instance, *this) && resetPlayerPrefAtBegining) WipeOncePerVersion();
+    BecomeLastingInstance(Instance, *this);
     ReCalculateDeviceInfo();
 }
 

@@ -44,16 +44,15 @@ TEST(DeviceInfoManager, SortsTheScreenByItsShape) {
     }
 }
 
-TEST(DeviceInfoManager, OnlyTheSurvivorWipesAndOnlyOnceEvenAfterAnEarlyQuit) {
+TEST(DeviceInfoManager, ASecondManagerWipesTooButOnlyOnceEvenAfterAnEarlyQuit) {
     test::TestEngine game;
     engine::Prefs().SetInt("old", 1);
     AddDevice();
-    AddDevice(true);
     EXPECT_TRUE(engine::Prefs().Has("old"));
-
-    game.Restart();
     AddDevice(true);
     EXPECT_FALSE(engine::Prefs().Has("old"));
+    game.Step();
+    EXPECT_EQ(engine::FindAll<DeviceInfoManager>().size(), 1u);
     engine::Prefs().SetInt("new", 1);
     game.Restart();
     AddDevice(true);

@@ -11,6 +11,9 @@ namespace {
 /// Spares a failing disk, and the frames, an attempt at every commit.
 constexpr int kCommitsBetweenRetries = 30;
 
+/// How long the commit at the exit waits for another program's lock.
+constexpr std::chrono::milliseconds kLastWait(2000);
+
 template <class T>
 const T* Find(const Preferences::Values& values, std::string_view key) {
     const auto found = values.find(key);
@@ -23,13 +26,17 @@ Preferences::Preferences(const std::filesystem::path& folder)
     : file(std::make_unique<PreferenceFile>(folder)) {
     PreferenceFile::Content content = file->Load();
     values = std::move(content.values);
-    if (!content.isFromBackup) return;
+    if (!content.isUnsaved) return;
     for (const auto& [key, value] : values) changed.insert(key);
+    allDeleted = true;
     Save();
 }
 
 Preferences::~Preferences() {
-    if (failing) Save();
+    if (!failing) return;
+    // Nothing waits for the last commit, which may wait for a lock as long as a player would.
+    file->WaitLonger(kLastWait);
+    Save();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {

@@ -1,5 +1,6 @@
 #include "engine/storage/backend/database.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fmt/format.h>
@@ -19,10 +20,13 @@ const char* QueryFor(Database::Access access) {
     switch (access) {
         case Database::Access::Create: return "?mode=rwc";
         case Database::Access::Existing: return "?mode=rw";
-        case Database::Access::Frozen: break;
+        case Database::Access::Unlocked: break;
     }
-    return "?mode=ro&immutable=1";
+    return "?mode=ro&vfs=unix-none";
 }
+
+/// Bytes 18 and 19 of a file's header: 2 when it keeps a write-ahead log, which a database in memory cannot.
+constexpr std::size_t kFormatBytes = 18;
 
 }  // namespace
 
@@ -34,6 +38,25 @@ Database::Database(const std::filesystem::path& path, Access access) {
     connection.reset(opened);
     Check(result);
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // Without locks, the mode takes none either; it keeps the log's index in memory, not in a file.
+    if (access == Access::Unlocked) Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Database Database::FromImage(std::string bytes) {
+    Database database;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+    database.connection.reset(opened);
+    database.Check(result);
+    if (bytes.size() > kFormatBytes + 1 && bytes[kFormatBytes] == 2 && bytes[kFormatBytes + 1] == 2) {
+        bytes[kFormatBytes] = bytes[kFormatBytes + 1] = 1;
+    }
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(std::max<std::size_t>(bytes.size(), 1)));
+    if (!copy) throw DatabaseError(SQLITE_NOMEM, sqlite3_errstr(SQLITE_NOMEM));
+    std::ranges::copy(bytes, copy);
+    database.Check(sqlite3_deserialize(opened, "main", copy, std::ssize(bytes), std::ssize(bytes),
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    return database;
 }
 
 void Database::Execute(const char* sql) {
@@ -57,6 +80,10 @@ bool Database::Step(const Statement& statement) {
 std::string Database::Ask(const char* sql) {
     const Statement query = Prepare(sql);
     return Step(query) ? ColumnText(query, 0) : std::string();
+}
+
+void Database::WaitForLocks(std::chrono::milliseconds patience) {
+    sqlite3_busy_timeout(Handle(), static_cast<int>(patience.count()));
 }
 
 std::string Database::Image() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,8 @@ public:
 
     /// Whether the fault is in what the file holds, rather than in the disk under it.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+    /// Whether another program holds a lock that this one waited for in vain.
+    bool IsBusy() const { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 private:
     int code;
@@ -27,7 +30,9 @@ public:
     enum class Access {
         Create,    ///< Read and write; the file is made if it is missing.
         Existing,  ///< Read, and write if the disk allows.
-        Frozen,    ///< Read the file alone, without its write-ahead log, and make nothing beside it.
+        /// Read only, with no locks and with the index of the write-ahead log in memory, for a disk that
+        /// cannot take the files beside the database. It cannot tell that another program is writing.
+        Unlocked,
     };
 
     struct Release {
@@ -38,6 +43,9 @@ public:
 
     Database(const std::filesystem::path& path, Access access);
 
+    /// A database in memory, read from the bytes of a file, that writes nowhere.
+    static Database FromImage(std::string bytes);
+
     void Execute(const char* sql);
     Statement Prepare(const char* sql);
     /// Runs the statement up to its next row, and tells whether there is one.
@@ -45,12 +53,16 @@ public:
     /// The first value that a query gives, as text; empty when it gives none.
     std::string Ask(const char* sql);
 
+    /// How long a statement waits for another program's lock before it fails as busy.
+    void WaitForLocks(std::chrono::milliseconds patience);
+
     /// The whole database as the bytes of a file.
     std::string Image();
 
     sqlite3* Handle() const { return connection.get(); }
 
 private:
+    Database() = default;
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, Release> connection;

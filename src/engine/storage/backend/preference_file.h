@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <future>
 #include <optional>
@@ -25,12 +26,18 @@ private:
 /// `preferences.db`, and the copy of it from the last good start.
 ///
 /// A write only appends to the write-ahead log, whose checksums make a torn end harmless, and so need not
-/// wait for the disk. Folding the log into the file must wait, and is left to another thread and to the exit.
+/// wait for the disk: a loss of power can cost the commits since the log was last folded, never the file.
+/// Folding the log into the file waits for the disk, and is left to another thread and to the exit.
+///
+/// The copy is taken only from a file that was read whole, and a file that is damaged or missing is
+/// replaced by the copy before anything else is written, so that a crash at any step of a start leaves
+/// either file to go on from.
 class PreferenceFile {
 public:
     struct Content {
         Preferences::Values values;
-        bool isFromBackup = false;  ///< If so, the values are still to be written.
+        /// If so, the values are still to be written, in place of all that the file holds.
+        bool isUnsaved = false;
     };
 
     explicit PreferenceFile(const std::filesystem::path& folder);
@@ -43,11 +50,18 @@ public:
     /// `replaceAll`, so is every other key. Throws `DatabaseError`, having saved nothing, when it cannot.
     void Write(const Preferences::Values& values, const Preferences::Keys& changed, bool replaceAll);
 
+    /// How long commits from now on wait for another program to let go of the file.
+    void WaitLonger(std::chrono::milliseconds wait);
+
     const std::filesystem::path& Path() const { return path; }
 
 private:
-    Preferences::Values ReadAndBackUp();
+    Content ReadAndBackUp();
     Content Recover(const DatabaseError& damage);
+    /// Goes on from the copy, which it first writes under the file's name.
+    Content Restore(const std::string& report);
+    std::optional<Content> ReadBackup() const;
+    std::string SetAsideReport();
     void OpenForWriting();
     void FoldLogInBackground();
 
@@ -55,6 +69,9 @@ private:
     std::filesystem::path path;
     std::filesystem::path backupPath;
     std::optional<Database> writer;
+    std::chrono::milliseconds patience;
+    /// The file holds tables, views or triggers of another schema, which the next commit drops.
+    bool schemaToReplace = false;
     std::future<void> folding;
 };
 

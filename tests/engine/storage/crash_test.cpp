@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/storage/backend/database.h"
 #include "engine/storage/faulty_disk.h"
 #include "engine/storage/files.h"
 #include "engine/storage/preferences.h"
@@ -118,6 +119,41 @@ TEST(ACrashedStart, OverADamagedFileLeavesTheCopyAtEveryStepThroughItsFirstCommi
             }
             EXPECT_TRUE(committed || losingPower);
         }
+    }
+}
+
+TEST(ACrashedWriter, LeavesAJournalThatTheNextStartRollsBack) {
+    const test::TemporaryFolder folder;
+    const fs::path file = folder.Path() / "preferences.db";
+    {
+        engine::Preferences saved(folder.Path());
+        saved.SetInt("coins", 100);
+        saved.Commit();
+    }
+    engine::Database(file, engine::Database::Access::Existing).Execute("PRAGMA journal_mode = DELETE");
+    const std::string before = engine::ReadFile(file).value();
+    // Another program's writer that keeps no log, ended when its change is in the file and its journal, the
+    // record of what the change replaced, is not yet removed: the change is not committed.
+    const auto update = [&] {
+        engine::Database(file, engine::Database::Access::Existing)
+            .Execute("UPDATE preferences SET value = 999");
+    };
+    std::int64_t steps = 0;
+    {
+        const test::FaultyDisk disk;
+        update();
+        steps = disk.Steps();
+    }
+    std::ofstream(file, std::ios::binary) << before;
+    ASSERT_EQ(RunEndingAfter(steps - 1, false, update), test::FaultyDisk::kEnded);
+    ASSERT_TRUE(fs::exists(file.string() + "-journal"));
+    ASSERT_NE(engine::ReadFile(file), before);
+
+    for (int start = 0; start < 2; ++start) {
+        engine::Preferences next(folder.Path());
+        EXPECT_EQ(next.GetInt("coins"), 100);
+        next.SetInt("level", 2);
+        next.Commit();
     }
 }
 

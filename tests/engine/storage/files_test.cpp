@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/storage/backend/disk_watch.h"
 #include "engine/storage/failing_disk.h"
 #include "support/test_engine.h"
 
@@ -28,6 +29,23 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
     }
     EXPECT_EQ(engine::ReadFile(folder.Path() / "file"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+std::vector<std::pair<engine::disk::Change, std::string>> steps;
+
+TEST(Files, AWriteIsSyncedBeforeItsRenameAndTheFolderAfterIt) {
+    const test::TemporaryFolder folder;
+    steps.clear();
+    engine::disk::Watch([](engine::disk::Change change, const std::filesystem::path& path) {
+        steps.emplace_back(change, path.filename().string());
+    });
+    engine::WriteFile(folder.Path() / "file", "new");
+    engine::disk::Watch(nullptr);
+    using enum engine::disk::Change;
+    using testing::Pair;
+    EXPECT_THAT(steps,
+                testing::ElementsAre(Pair(Write, "file.tmp"), Pair(Sync, "file.tmp"), Pair(Rename, "file"),
+                                     Pair(Sync, folder.Path().filename().string())));
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ fs::path FileOf(const test::TestEngine& game) {
     return game.DataFolder() / "preferences.db";
 }
 
+fs::path Beside(const fs::path& file, const char* suffix) {
+    return file.string() + suffix;
+}
+
 /// What another program would find on the disk at this moment.
 std::string AskFile(const test::TestEngine& game, const char* sql) {
     return Database(FileOf(game), Database::Access::Existing).Ask(sql);
@@ -94,9 +98,23 @@ TEST(Preferences, AKilledGameKeepsWhatWasCommittedAndFreesItsFolder) {
     EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
 
     const auto coins = [&] { return engine::Preferences(folder.Path()).GetInt("coins"); };
+    const fs::path file = folder.Path() / "preferences.db";
+    ASSERT_TRUE(fs::exists(Beside(file, "-wal")));
+    const std::string index = engine::ReadFile(Beside(file, "-shm")).value();
+    fs::remove(Beside(file, "-shm"));
+    EXPECT_EQ((test::ReadOnlyFolder(folder.Path()), coins()), 100) << "with a log and no index";
+    engine::WriteFile(Beside(file, "-shm"), index);
     EXPECT_EQ((test::ReadOnlyFolder(folder.Path()), coins()), 100);
     EXPECT_EQ((test::FullDisk(), coins()), 100);
     EXPECT_EQ(coins(), 100);
+
+    {
+        engine::Preferences exiting(folder.Path());
+        exiting.SetInt("coins", 101);
+        exiting.Commit();
+    }
+    ASSERT_FALSE(fs::exists(Beside(file, "-wal")));
+    EXPECT_EQ((test::FullDisk(), coins()), 101) << "alone";
 }
 
 TEST(Preferences, ASecondGameOnTheSameFolderIsRefused) {
@@ -135,6 +153,101 @@ TEST(Preferences, ADamagedFileIsSetAsideForTheCopyFromTheLastGoodStart) {
         EXPECT_EQ(Prefs().GetInt("coins"), 100);
         EXPECT_EQ(std::ssize(game.Lines(engine::log::Level::Warning)), count);
     }
+}
+
+TEST(Preferences, AMissingFileIsReplacedByTheCopyFromTheLastGoodStart) {
+    test::TestEngine game;
+    Prefs().SetInt("coins", 100);
+    game.Restart();
+    Prefs().SetInt("coins", 200);
+    game.Restart([&] {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(Beside(FileOf(game), suffix));
+    });
+    EXPECT_EQ(Prefs().GetInt("coins"), 100);
+    EXPECT_THAT(game.Lines(engine::log::Level::Warning), ElementsAre(HasSubstr("missing")));
+    EXPECT_EQ(AskFile(game, "SELECT value FROM preferences WHERE key = 'coins'"), "100");
+    game.Restart();
+    EXPECT_EQ(Prefs().GetInt("coins"), 100);
+}
+
+TEST(Preferences, ATableOfAnotherSchemaIsReadAsWrittenAndReplaced) {
+    const struct {
+        const char* name;
+        const char* sql;
+    } cases[] = {
+        {"no primary key",
+         "DROP TABLE preferences; CREATE TABLE preferences(key TEXT, value);"
+         "INSERT INTO preferences VALUES ('coins', 1), ('level', 2), ('coins', 100), ('level', NULL)"},
+        {"a column that may not be null",
+         "DROP TABLE preferences; CREATE TABLE preferences(key TEXT PRIMARY KEY, value, since NOT NULL);"
+         "INSERT INTO preferences VALUES ('coins', 100, 0)"},
+        {"no row ids",
+         "DROP TABLE preferences; CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+         "INSERT INTO preferences VALUES ('coins', 100)"},
+        {"a trigger",
+         "CREATE TRIGGER refuse BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'refused'); END"},
+        {"a view and another table",
+         "CREATE TABLE other(x); CREATE VIEW \"odd \"\"view\"\"\" AS SELECT x FROM other;"
+         "CREATE INDEX byValue ON preferences(value)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TestEngine game;
+        Prefs().SetInt("coins", 100);
+        game.Restart([&] { Database(FileOf(game), Database::Access::Existing).Execute(c.sql); });
+        EXPECT_EQ(Prefs().GetInt("coins"), 100);
+        EXPECT_FALSE(Prefs().Has("level"));
+        EXPECT_EQ(
+            AskFile(game, "SELECT group_concat(sql, '; ') FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'"),
+            "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+
+        Prefs().SetInt("coins", 200);
+        game.Restart();
+        EXPECT_EQ(Prefs().GetInt("coins"), 200);
+        EXPECT_EQ(AskFile(game, "SELECT count(*) FROM preferences"), "1");
+    }
+}
+
+TEST(Preferences, AnotherReaderNeitherStopsTheStartNorTheCommits) {
+    test::TestEngine game;
+    Prefs().SetInt("coins", 100);
+    std::optional<Database> reader;
+    game.Restart([&] {
+        reader.emplace(FileOf(game), Database::Access::Existing);
+        reader->Execute("BEGIN");
+        ASSERT_EQ(reader->Ask("SELECT value FROM preferences"), "100");
+    });
+    EXPECT_EQ(Prefs().GetInt("coins"), 100);
+    Prefs().SetInt("coins", 150);
+    game.Step();
+    EXPECT_EQ(AskFile(game, "SELECT value FROM preferences"), "150");
+    reader.reset();
+}
+
+TEST(Preferences, ALockThatOutlastsAFewFramesIsWaitedOutAtLaterFramesAndAtTheExit) {
+    test::TestEngine game;
+    Prefs().SetInt("coins", 100);
+    game.Step();
+    Database other(FileOf(game), Database::Access::Existing);
+    other.Execute("BEGIN IMMEDIATE");
+    Prefs().SetInt("coins", 150);
+    game.Run(3.0f);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("locked")));
+    EXPECT_EQ(AskFile(game, "SELECT value FROM preferences"), "100");
+    other.Execute("COMMIT");
+    game.Run(1.0f);
+    EXPECT_EQ(AskFile(game, "SELECT value FROM preferences"), "150");
+
+    other.Execute("BEGIN IMMEDIATE");
+    Prefs().SetInt("coins", 175);
+    std::thread lettingGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        other.Execute("COMMIT");
+    });
+    game.Restart();
+    lettingGo.join();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("locked")));
+    EXPECT_EQ(Prefs().GetInt("coins"), 175);
 }
 
 TEST(Preferences, ADamagedFileWithoutACopyStartsAfresh) {

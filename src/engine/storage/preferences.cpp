@@ -81,6 +81,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Commit() {
+    file->FoldIfDue();
     if (failing && --commitsUntilRetry > 0) return;
     Save();
 }

@@ -23,6 +23,9 @@ namespace fs = std::filesystem;
 /// The length at which the write-ahead log is folded into the file.
 constexpr int kLongLogPages = 1000;
 
+/// The longest that commits wait to be folded into the file, which is what a loss of power can cost.
+constexpr std::chrono::seconds kFoldEvery(10);
+
 /// The one table that this store makes, as SQLite keeps its statement.
 constexpr const char* kTable = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
 
@@ -346,15 +349,24 @@ void PreferenceFile::OpenForWriting() {
     writer.emplace(path, Database::Access::Create);
     writer->WaitForLocks(patience);
     writer->Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    lastFold = std::chrono::steady_clock::now();
     const auto afterCommit = [](void* self, sqlite3*, const char*, int logPages) {
-        if (logPages >= kLongLogPages) static_cast<PreferenceFile*>(self)->FoldLogInBackground();
+        auto& file = *static_cast<PreferenceFile*>(self);
+        file.hasUnfolded = true;
+        if (logPages >= kLongLogPages) file.FoldLogInBackground();
         return SQLITE_OK;
     };
     sqlite3_wal_hook(writer->Handle(), afterCommit, this);
 }
 
+void PreferenceFile::FoldIfDue() {
+    if (hasUnfolded && std::chrono::steady_clock::now() - lastFold >= kFoldEvery) FoldLogInBackground();
+}
+
 void PreferenceFile::FoldLogInBackground() {
     if (folding.valid() && folding.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    lastFold = std::chrono::steady_clock::now();
+    hasUnfolded = false;
     // What this throws is dropped with the future: the log stays whole, and the next commit tries again.
     folding = std::async(std::launch::async, [file = path] {
         Database(file, Database::Access::Existing)

@@ -27,7 +27,8 @@ private:
 ///
 /// A write only appends to the write-ahead log, whose checksums make a torn end harmless, and so need not
 /// wait for the disk: a loss of power can cost the commits since the log was last folded, never the file.
-/// Folding the log into the file waits for the disk, and is left to another thread and to the exit.
+/// Folding the log into the file waits for the disk, and is left to another thread, at most some seconds
+/// after a commit, and to the exit.
 ///
 /// The copy is taken only from a file that was read whole, and a file that is damaged or missing is
 /// replaced by the copy before anything else is written, so that a crash at any step of a start leaves
@@ -49,6 +50,9 @@ public:
     /// Saves the values of the changed keys in one transaction; a key without a value is deleted. With
     /// `replaceAll`, so is every other key. Throws `DatabaseError`, having saved nothing, when it cannot.
     void Write(const Preferences::Values& values, const Preferences::Keys& changed, bool replaceAll);
+
+    /// Folds the log into the file, on another thread, once a commit has waited long enough for the disk.
+    void FoldIfDue();
 
     /// How long commits from now on wait for another program to let go of the file.
     void WaitLonger(std::chrono::milliseconds wait);
@@ -73,6 +77,8 @@ private:
     /// The file holds tables, views or triggers of another schema, which the next commit drops.
     bool schemaToReplace = false;
     std::future<void> folding;
+    std::chrono::steady_clock::time_point lastFold;
+    bool hasUnfolded = false;  ///< Commits are in the log that no fold has begun to take in.
 };
 
 }  // namespace engine

@@ -82,7 +82,7 @@ TEST(Preferences, ValuesThatItCannotHaveWrittenCountAsAbsent) {
                 "INSERT INTO preferences VALUES ('big', 4294967297), ('huge', 1e300), ('blob', x'01'),"
                 "('null', NULL), (NULL, 1)");
     });
-    for (const char* key : {"big", "huge", "blob", "null"}) EXPECT_FALSE(Prefs().Has(key)) << key;
+    for (const char* key : {"big", "huge", "blob", "null", ""}) EXPECT_FALSE(Prefs().Has(key)) << key;
     EXPECT_EQ(Prefs().GetInt("sound"), 1);
 }
 

@@ -76,9 +76,8 @@ void Bind(const Database::Statement& statement, int index, const std::string& te
 /// Whether the file holds the one table that this store makes, and nothing else that SQLite does not keep.
 bool HasOwnSchema(Database& database) {
     const auto objects = database.Prepare(
-        "SELECT count(*) = 1 AND sum(type = 'table' AND name = 'preferences' AND sql = ?) = 1 FROM "
-        "sqlite_schema "
-        "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+        "SELECT count(*) = 1 AND sum(type = 'table' AND name = 'preferences' AND sql = ?) = 1 "
+        "FROM sqlite_schema WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
     sqlite3_bind_text(objects.get(), 1, kTable, -1, SQLITE_STATIC);
     return database.Step(objects) && sqlite3_column_int(objects.get(), 0) == 1;
 }
@@ -173,8 +172,7 @@ fs::path SetAside(const fs::path& path) {
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fs::path(path).replace_extension(fmt::format("damaged-{}.db", number));
     }
-    // The file goes first: a start that finds it gone goes on from the copy, and drops what it left beside
-    // it.
+    // The file goes first: a start that finds it gone goes on from the copy, and drops what it left.
     fs::rename(path, aside);
     disk::Tell(disk::Change::Rename, aside);
     for (const char* suffix : kSideFiles) {

@@ -13,27 +13,24 @@ namespace content {
 namespace {
 
 constexpr engine::Color kLegal = engine::Color::Hex(0x4ADE80);
-constexpr engine::Color kAimedAt = engine::Color::Hex(0xF4FF7A);
+constexpr engine::Color kAimedAt = engine::Color::Hex(0xFFD23F);
 constexpr float kPulsesPerSecond = 1.4f;
-constexpr float kAimedSwell = 1.15f;
-constexpr float kSmallestTarget = 0.96f;  ///< However small the part, nearly a cell takes the drop.
 
-/// Pulses, and lights up while the dragged part is over it.
+/// Pulses, and lights up while letting go would fit the dragged part here. Its size never changes, so that
+/// what takes a drop is exactly the outline drawn.
 class MarkerGlow : public engine::Component {
 public:
-    engine::Ref<engine::Transform> likeness;
     std::shared_ptr<engine::Material> solid;
     std::shared_ptr<engine::Material> seenThrough;  ///< Shows a marker that the vehicle hides.
 
 protected:
     void OnLateFrame() override {
-        const bool aimedAt = AssembleManager::Instance->dragHandler->selectedTarget.Get() == &GetTransform();
+        const bool aimedAt = AssembleManager::Instance->dragHandler->WouldFit(GetTransform());
         const float pulse =
             0.5f + 0.5f * std::sin(2.0f * engine::kPi * kPulsesPerSecond * engine::time::Now());
         const engine::Color color = aimedAt ? kAimedAt : kLegal;
-        Light(*solid, color, aimedAt ? 0.9f : engine::Lerp(0.6f, 0.85f, pulse));
-        Light(*seenThrough, color, aimedAt ? 0.35f : 0.2f);
-        likeness->SetLocalScale(aimedAt ? kAimedSwell : engine::Lerp(0.93f, 0.99f, pulse));
+        Light(*solid, color, aimedAt ? 0.95f : engine::Lerp(0.5f, 0.75f, pulse));
+        Light(*seenThrough, color, aimedAt ? 0.45f : 0.2f);
     }
 
 private:
@@ -54,14 +51,13 @@ void FurnishMarker(engine::SceneObject& root, const std::shared_ptr<engine::Mesh
     root.SetLayer(layers::kMarkers);
     root.Add<Target>();
 
-    auto& box = root.Add<engine::BoxCollider>();
-    box.SetTrigger(true);
-    box.SetCentre(mesh->GetBounds().Centre());
-    box.SetSize(glm::max(mesh->GetBounds().Size(), kSmallestTarget));
+    // The same triangles as the likeness, so that a ray through any point of its outline finds it.
+    auto& outline = root.Add<engine::MeshCollider>();
+    outline.SetTrigger(true);
+    outline.SetMesh(mesh);
 
     engine::SceneObject& likeness = root.AddChild("Likeness");
     auto& glow = root.Add<MarkerGlow>();
-    glow.likeness = likeness.GetTransform();
     glow.solid = AddLayer(likeness, mesh);
     glow.seenThrough = AddLayer(likeness, mesh);
     glow.seenThrough->drawnOnTop = true;

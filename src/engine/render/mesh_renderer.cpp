@@ -38,6 +38,18 @@ void MeshRenderer::Submit(DrawList& list) {
     }
 }
 
+std::optional<Bounds> DrawnBounds(const SceneObject& object) {
+    std::optional<Bounds> drawn;
+    for (const auto& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || !renderer->IsEnabled()) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!drawn) drawn = bounds;
+        drawn->Include(bounds.min);
+        drawn->Include(bounds.max);
+    }
+    return drawn;
+}
+
 MeshRenderer& AddMesh(SceneObject& object, std::shared_ptr<const Mesh> mesh,
                       std::shared_ptr<Material> material) {
     return object.Add<MeshRenderer>([&](MeshRenderer& renderer) {

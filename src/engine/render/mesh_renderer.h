@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/drawable.h"
@@ -37,6 +38,9 @@ private:
 
     std::vector<Slot> slots;
 };
+
+/// The world box around the meshes that the object and its active children draw; none when they draw none.
+std::optional<Bounds> DrawnBounds(const SceneObject& object);
 
 /// Adds a renderer for this mesh to the object.
 MeshRenderer& AddMesh(SceneObject& object, std::shared_ptr<const Mesh> mesh,

@@ -4,6 +4,7 @@
 #include "engine/core/application.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "foundation/extensions/ray_cast_extender.h"
@@ -98,9 +99,18 @@ void DragHandler::Select(Part& part) {
 
 void DragHandler::Carry() {
     FaceCamera();  // The view is framed anew as the vehicle grows.
-    selectedPart->GetTransform().SetPose(
-        MouseCanvasPosition(), IsAboveInventory() ? rotator->GetTransform().Rotation() : inventoryRotation);
+    engine::Transform& transform = selectedPart->GetTransform();
+    transform.SetPose(MouseCanvasPosition(),
+                      IsAboveInventory() ? rotator->GetTransform().Rotation() : inventoryRotation);
+    // The middle of what is drawn floats over the raised pointer, not the part's own origin, which may lie
+    // at its edge: the marker under that middle is the one that takes it.
+    if (const auto drawn = engine::DrawnBounds(selectedPart->Owner()))
+        transform.SetPosition(2.0f * transform.Position() - drawn->Centre());
     GetTarget();
+}
+
+bool DragHandler::WouldFit(const engine::Transform& marker) const {
+    return selectedPart && selectedTarget.Get() == &marker && IsAboveInventory();
 }
 
 void DragHandler::GetTarget() {

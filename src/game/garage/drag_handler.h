@@ -26,9 +26,10 @@ public:
     /// The shop's share of the screen's height, from the bottom.
     static constexpr float kInventoryShare = 0.34f;
 
-    /// Pixels by which a part floats above the finger. It is given for a screen 2400 high, and scaled to the
-    /// real one in the first frame.
-    float customizationOffset = 140.0f;
+    /// Pixels by which the middle of a part's picture floats above the finger: enough that a fingertip
+    /// hides little of it, and little enough that a player who aims with the finger is not far off. It is
+    /// given for a screen 2400 high, and scaled to the real one in the first frame.
+    float customizationOffset = 100.0f;
     /// World units by which a part floats before the canvas, so that the shop does not cut through it.
     float canvasClearance = 0.0f;
 
@@ -44,6 +45,8 @@ public:
     void OnSlotSelected(Slot& slot);
     /// Where in the world the dragged part floats.
     glm::vec3 MouseCanvasPosition() const;
+    /// Whether letting go now would fit the dragged part at this marker.
+    bool WouldFit(const engine::Transform& marker) const;
 
 protected:
     void OnCreate() override;

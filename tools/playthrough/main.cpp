@@ -16,6 +16,7 @@
 #include "engine/platform/window.h"
 #include "foundation/progress/level_loader.h"
 #include "game/garage/assemble_manager.h"
+#include "playthrough/dropper.h"
 #include "playthrough/monkey.h"
 #include "playthrough/player.h"
 #include "scenes/saved_game.h"
@@ -39,6 +40,7 @@ struct Options {
     int loads = 0;
     bool retryOnly = false;
     std::optional<int> largeVehicleAt;
+    std::optional<int> drops;
 };
 
 void Describe(CLI::App& parser, Options& options) {
@@ -71,6 +73,13 @@ void Describe(CLI::App& parser, Options& options) {
                     "With no save yet, begin at this level with the benchmarks' large vehicle")
         ->check(CLI::PositiveNumber)
         ->option_text("LEVEL");
+    parser
+        .add_option(
+            "--drops", options.drops,
+            "Only drag parts about the garage of a fresh, rich save at level 12: let go of them N times "
+            "over places and N times beside them, and print what became of the drops")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
 }
 
 void Print(const Attempt& attempt) {
@@ -157,7 +166,17 @@ std::shared_ptr<engine::Window> OpenWindow(const Options& options) {
         .title = "Rattletrap play-through", .vsync = false, .offscreen = !options.window});
 }
 
+void TallyDrops(Hand& hand, int count, std::uint64_t seed) {
+    const DropTally tally = TryDrops(hand, count, seed);
+    fmt::print(R"({{"drops": {}, "fitted": {}, "outside": {}, "returned": {}}})"
+               "\n",
+               tally.drops, tally.fitted, tally.outside, tally.returned);
+    if (tally.fitted < tally.drops || tally.returned < tally.outside)
+        throw std::runtime_error("a drop went where the picture did not show it");
+}
+
 void Play(Hand& hand, const Options& options, engine::Window* window) {
+    if (options.drops) return TallyDrops(hand, *options.drops, options.seed);
     if (options.monkeySeconds) return PlayAtRandom(hand, *options.monkeySeconds, options.seed);
     Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
     if (options.loads > 0) return LoadLevels(player, hand, options.loads, options.retryOnly);
@@ -166,7 +185,16 @@ void Play(Hand& hand, const Options& options, engine::Window* window) {
     PlayLevels(player, options);
 }
 
+/// Every kind of part is for sale, a roomy cockpit stands on four wheels, and coins are plenty.
+test::SavedGame RichGarage() {
+    constexpr int kRoomyCockpit = 3;
+    std::vector<KeyValue> layout = test::FirstVehicle();
+    layout.front().blockVal = kRoomyCockpit;
+    return {.level = 12, .balance = 1'000'000, .layout = layout};
+}
+
 engine::Project MakeProject(const Options& options) {
+    if (options.drops) return test::GameFrom(RichGarage()).project;
     if (!options.largeVehicleAt) return content::MakeProject();
     return test::GameFrom({.level = *options.largeVehicleAt, .layout = test::LargeVehicle()}).project;
 }

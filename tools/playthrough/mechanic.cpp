@@ -31,8 +31,11 @@ constexpr int kMachineGun = 2;
 
 constexpr int kMostTurnFrames = 600;
 constexpr float kTurnTolerance = 2.0f;    ///< Degrees from the yaw wanted.
-constexpr float kPixelsPerDegree = 0.5f;  ///< Of the swipe that turns the base.
+constexpr float kPixelsPerDegree = 1.0f;  ///< Of the swipe that turns the base.
 constexpr float kMostTurnPixels = 20.0f;  ///< In one frame.
+/// Near the yaw wanted, the swipe pauses this many frames for the base to catch up with it.
+constexpr float kSettleWithin = 30.0f;
+constexpr int kSettleFrames = 6;
 /// Pixels from the middle of a thing at which to try for it.
 constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
@@ -209,6 +212,7 @@ void TurnBase(Hand& hand, float yaw) {
         const glm::vec2 next = hand.Position() - glm::vec2(swipe, 0.0f);
         if (next.x > 0.0f && next.x < screen.x) {
             hand.MoveTo(next);
+            if (std::abs(error()) < kSettleWithin) hand.Step(kSettleFrames);
         } else {
             hand.Release();
             hand.Press(screen * kEmptySpot);

@@ -150,7 +150,7 @@ Garage AddGarage(engine::Camera& camera, const LevelHud& hud) {
 
     SceneObject& base = root.AddChild("Base");
     auto& rotator = base.Add<BaseRotator>();
-    rotator.rotationSpeed = 1.6f;
+    rotator.rotationSpeed = 0.22f;  // A swipe across the whole screen turns the vehicle by 220 degrees.
     rotator.arrow = garage.assembleCanvas->turnArrowPanel;
     root.Add<TargetHandler>().targetHolder = base.AddChild("Markers").GetTransform();
     garage.cockpitParticle = AddUpgradeBurst(base);

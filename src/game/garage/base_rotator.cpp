@@ -25,6 +25,7 @@ void BaseRotator::OnFirstFrame() {
 }
 
 void BaseRotator::OnFrame() {
+    if (arrow) arrow->SetActive(interactable);  // It asks for a turn, so only while one is possible.
     if (!interactable) {
         isDragging = false;
         targetRotation.reset();
@@ -54,7 +55,10 @@ void BaseRotator::FollowPointer() {
     deltaPosition = (inputPosition - prevInputPosition) * screenFactor;
     prevInputPosition = inputPosition;
     const float degrees = -engine::Clamp(deltaPosition.x, -kLongestStroke, kLongestStroke) * rotationSpeed;
-    targetRotation = GetTransform().Rotation() * engine::AngleAxis(degrees, engine::kUp);
+    // Each stroke moves where the base is heading rather than where it is on its way there, so that a swipe
+    // turns it as far whatever the frame rate.
+    targetRotation =
+        targetRotation.value_or(GetTransform().Rotation()) * engine::AngleAxis(degrees, engine::kUp);
 }
 
 void BaseRotator::OnRaceStart() {

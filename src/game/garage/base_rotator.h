@@ -11,7 +11,7 @@ class Camera;
 /// Turns its object, and the vehicle on it, when the pointer is dragged over empty space.
 class BaseRotator final : public engine::Component {
 public:
-    float rotationSpeed = 1.0f;
+    float rotationSpeed = 1.0f;  ///< Degrees for each pixel of a screen 1000 wide that the pointer moves.
     engine::Ref<engine::SceneObject> arrow;  ///< The hint that it turns; hidden at the launch.
     bool interactable = true;
 

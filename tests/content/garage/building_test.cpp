@@ -56,7 +56,7 @@ TEST(Building, APlayerBuildsAVehicleThatIsThereAfterARestart) {
     EXPECT_FALSE(garage.CellAt(0, 0).right);
     EXPECT_EQ(garage.CellAt(0, -1).right.As<Wheel>()->root, garage.CellAt(0, -1).block);
 
-    garage.game.Drag({900, 1500}, {320, 1500}, 20);
+    garage.game.Drag({980, 1500}, {96, 1500}, 20);
     garage.game.Run(1.0f);
     EXPECT_NEAR(BaseYaw(), 180.0f, 20.0f);
     const int spareWheels = garage.Owned(kWheel);

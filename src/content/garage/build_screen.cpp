@@ -1,5 +1,6 @@
 #include "content/garage/build_screen.h"
 
+#include "content/garage/full_vehicle_hint.h"
 #include "content/garage/shop.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
@@ -60,8 +61,8 @@ void AddPartCounter(AssembleCanvas& screen) {
     panel.counter = AddLabel(pill, "", {{42, 2}, {{190, 92}}});
     panel.flash = panel.counter->GetTransform();
     panel.message = AddPill(pill, "Full", {{-170, -112}, {{660, 92}}}, theme::kDanger).Owner();
-    AddLabel(*panel.message, "装满了！请升级驾驶舱", {{0, 2}, {{600, 92}}});
     panel.message->SetActive(false);
+    panel.message->Add<FullVehicleHint>().label = AddLabel(*panel.message, "", {{0, 2}, {{600, 92}}});
 
     screen.blockCounterPanel = pill;
     screen.blockCounter = panel;

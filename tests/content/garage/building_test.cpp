@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/garage/full_vehicle_hint.h"
 #include "content/garage/part_catalogue.h"
 #include "content/garage/test_garage.h"
 #include "engine/ui/controls.h"
@@ -149,6 +150,37 @@ TEST(Building, ALongBlockMayOverfillTheVehicleWhichThenOffersNoPlaces) {
     EXPECT_TRUE(message->IsActive());
     garage.game.Run(2.0f);
     EXPECT_FALSE(message->IsActive());
+}
+
+TEST(Building, TheFullVehicleMessageAdvisesOnlyWhatCanBeDone) {
+    using content::FullVehicleHint;
+    const struct {
+        int level;
+        int balance;
+        int code;
+        std::string_view advice;
+    } cases[] = {
+        {3, kRich, kCrate, FullVehicleHint::kFull},    // Nothing can be returned, nor a cockpit bought.
+        {6, kRich, kWheel, FullVehicleHint::kReturn},  // The cockpits are not for sale yet.
+        {8, kRich, kWheel, FullVehicleHint::kUpgrade},
+        {8, 0, kWheel, FullVehicleHint::kReturn},  // Not for the coins at hand.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {} coins", c.level, c.balance));
+        std::vector<KeyValue> full = test::FirstVehicle();
+        full.front().topVal = kGun;
+        full.push_back({.positionY = 2, .blockVal = kCrate, .topVal = kGun});
+        full.push_back({.positionY = -1, .blockVal = kCrate});
+        TestGarage garage(
+            {.level = c.level, .balance = c.balance, .layout = full, .inventory = {{c.code, 1}}});
+        ASSERT_EQ(garage.Screen().blockCounterText->text, "10/10");
+
+        garage.TakeFromShop(c.code);
+        const auto message = garage.Screen().blockCounter->message;
+        ASSERT_TRUE(message->IsActive());
+        EXPECT_EQ(message->GetInChildren<engine::Label>()->text, c.advice);
+        garage.game.Release();
+    }
 }
 
 /// Plays at random, and keeps its own books of what it has bought.

@@ -13,7 +13,11 @@ class Label;
 /// The bars that show the drive force and the health of the vehicle as it is built.
 class AssembleStatPanel final : public engine::Component {
 public:
-    static constexpr float MAX_SPEED_FORCE_VALUE = 6.0f;
+    /// The drive forces that the bar spans from empty to full: from a little below the first cockpit's on
+    /// four basic wheels to a little above the last one's on four racing wheels. Drawn from 0, each cockpit
+    /// and part would barely move it.
+    static constexpr float LEAST_SPEED_FORCE_VALUE = 0.6f;
+    static constexpr float MAX_SPEED_FORCE_VALUE = 2.0f;
     static constexpr float MAX_HEALTH_VALUE = 1500.0f;
 
     engine::Ref<engine::Animator> speedAnim;  ///< Both have the states "gain" and "loss".
@@ -25,7 +29,10 @@ public:
     static bool EnableLoadEffects();
     static void Set(BarUI& bar, engine::Animator& animator, float value, float maxValue);
 
-    void SetSpeedValue(float value) { Set(*speedBar, *speedAnim, value, MAX_SPEED_FORCE_VALUE); }
+    void SetSpeedValue(float value) {
+        Set(*speedBar, *speedAnim, std::max(value - LEAST_SPEED_FORCE_VALUE, 0.0f),
+            MAX_SPEED_FORCE_VALUE - LEAST_SPEED_FORCE_VALUE);
+    }
     void SetHealthValue(float value) { Set(*healthBar, *healthAnim, value, MAX_HEALTH_VALUE); }
 };
 

@@ -24,6 +24,7 @@ using testing::Contains;
 
 constexpr int kCrate = 100;
 constexpr int kWheel = 200;
+constexpr int kArmour = 101;
 constexpr int kMediumWheel = 201;
 constexpr int kGun = 300;
 constexpr int kRam = 301;
@@ -181,6 +182,38 @@ TEST(Building, TheFullVehicleMessageAdvisesOnlyWhatCanBeDone) {
         EXPECT_EQ(message->GetInChildren<engine::Label>()->text, c.advice);
         garage.game.Release();
     }
+}
+
+TEST(Building, EachCockpitAndWheelFillsMoreOfThePowerBarAndTheBestNearlyAll) {
+    constexpr int kRacingWheel = 204;
+    constexpr int kLastCockpit = 5;
+    constexpr float kVisibleStep = 0.03f;  // Of the bar's length.
+    TestGarage garage(LateGame());
+    const auto shown = [&] { return garage.Screen().statPanel->speedBar->barImage->fillAmount; };
+    const auto buildOn = [&](int cockpit, int wheel) {
+        std::vector<KeyValue> layout = test::FirstVehicle();
+        layout.front().blockVal = cockpit;
+        for (KeyValue& cell : layout) cell.leftVal = cell.rightVal = wheel;
+        garage.RestartWithLayout(DataHandler::CellData{layout}.ToJson());
+        return shown();
+    };
+
+    float previous = buildOn(0, kWheel);
+    EXPECT_GT(previous, 0.2f);
+    garage.BuyAndFit(kArmour, {0, -1});
+    const float armoured = shown();
+    EXPECT_LT(armoured, previous - kVisibleStep);
+    garage.BuyAndFit(kWheel, {0, -1}, kRightSide);
+    EXPECT_GT(shown(), armoured + kVisibleStep);
+    for (int cockpit = 1; cockpit <= kLastCockpit; ++cockpit) {
+        SCOPED_TRACE(fmt::format("cockpit {}", cockpit));
+        const float now = buildOn(cockpit, kWheel);
+        EXPECT_GT(now, previous + kVisibleStep);
+        previous = now;
+    }
+    const float best = buildOn(kLastCockpit, kRacingWheel);
+    EXPECT_GT(best, 0.85f);
+    EXPECT_LE(best, 1.0f);
 }
 
 /// Plays at random, and keeps its own books of what it has bought.

@@ -14,6 +14,7 @@
 #include "engine/ui/pointer.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/placement.h"
 #include "game/garage/target_handler.h"
 #include "game/shop/part_registry.h"
 #include "game/shop/slot.h"
@@ -110,18 +111,20 @@ bool Covers(const Outline& outline, glm::vec2 point) {
     return outline.extent.Contains(point) && DistanceAlong(Eye().ScreenRay(point), outline);
 }
 
-/// The place drawn nearest to the eye at this screen point, if any.
-const Outline* PlaceAt(const std::vector<Outline>& outlines, glm::vec2 point) {
+/// The places drawn nearest to the eye at this screen point: none, one, or several that lie in one another
+/// there, where either may take the drop.
+std::vector<const Outline*> PlacesAt(const std::vector<Outline>& outlines, glm::vec2 point) {
+    constexpr float kTie = 1e-3f;  ///< World units.
     const engine::Ray ray = Eye().ScreenRay(point);
-    const Outline* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::infinity();
+    std::vector<std::pair<float, const Outline*>> met;
     for (const Outline& outline : outlines) {
         if (!outline.extent.Contains(point)) continue;
-        const auto distance = DistanceAlong(ray, outline);
-        if (distance && *distance < nearestDistance) {
-            nearestDistance = *distance;
-            nearest = &outline;
-        }
+        if (const auto distance = DistanceAlong(ray, outline)) met.emplace_back(*distance, &outline);
+    }
+    std::ranges::sort(met, {}, [](const auto& meeting) { return meeting.first; });
+    std::vector<const Outline*> nearest;
+    for (const auto& [distance, outline] : met) {
+        if (distance <= met.front().first + kTie) nearest.push_back(outline);
     }
     return nearest;
 }
@@ -270,7 +273,7 @@ std::optional<glm::vec2> Dropper::PointBeside(const std::vector<Outline>& all) {
             all.empty() ? engine::Rect{screen * kViewFrom, screen * kViewTo} : AnyOf(all).extent;
         const glm::vec2 point{Uniform(near.min.x - kBeside, near.max.x + kBeside),
                               Uniform(near.min.y - kBeside, near.max.y + kBeside)};
-        if (FingerIsClear(point) && !PlaceAt(all, point)) return point;
+        if (FingerIsClear(point) && PlacesAt(all, point).empty()) return point;
     }
     return std::nullopt;
 }
@@ -298,21 +301,34 @@ void Dropper::DropOverAPlace(DropTally& tally) {
     Aim(*part, *point);
 
     const std::vector<Outline> aimedAt = OutlinesNow();
-    const Outline* place = PlaceAt(aimedAt, PictureMiddle(*part));
-    if (!place) throw Stuck("the picture left the place while it was aimed");
-    const glm::ivec2 location = place->place->location;
-    const int side = place->place->side;
+    const std::vector<const Outline*> places = PlacesAt(aimedAt, PictureMiddle(*part));
+    if (places.empty()) throw Stuck("the picture left the place while it was aimed");
+    const DragHandler& drag = *Garage().dragHandler;
+    const auto lit = std::ranges::find_if(
+        aimedAt, [&](const Outline& outline) { return drag.WouldFit(outline.place->GetTransform()); });
+    const bool anyLit = lit != aimedAt.end();
+    const placement::SidePlace highlighted =
+        anyLit ? placement::SidePlace{lit->place->location, lit->place->side} : placement::SidePlace{};
+    std::vector<placement::SidePlace> wanted;
+    for (const Outline* place : places) wanted.push_back({place->place->location, place->place->side});
     hand.Release();
 
     ++tally.drops;
     const bool sided = part->type == PartType::Wheel || part->ID == part_id::kSaw;
-    if (part->assembled && part->location == location && (!sided || part->side == side) &&
-        SitsIn(*part, location)) {
+    const placement::SidePlace took{part->location, sided ? part->side : 0};
+    const auto isTaken = [&](placement::SidePlace place) {
+        return place.location == took.location && (!sided || place.side == took.side);
+    };
+    if (part->assembled && SitsIn(*part, took.location) && std::ranges::any_of(wanted, isTaken) && anyLit &&
+        isTaken(highlighted)) {
         ++tally.fitted;
     } else {
-        fmt::print(stderr,
-                   "{} let go at ({:.1f}, {:.1f}) over the place ({}, {}) side {} did not fit there\n",
-                   Describe(*part), point->x, point->y, location.x, location.y, side);
+        fmt::print(
+            stderr,
+            "{} let go at ({:.1f}, {:.1f}) over the place ({}, {}) side {} is {} at ({}, {}) side {}{}\n",
+            Describe(*part), point->x, point->y, wanted.front().location.x, wanted.front().location.y,
+            wanted.front().side, part->assembled ? "fitted" : "loose", took.location.x, took.location.y,
+            took.side, anyLit ? "" : ", and no place was lit");
     }
 }
 
@@ -323,7 +339,8 @@ void Dropper::DropBesideThePlaces(DropTally& tally) {
     const auto point = PointBeside(outlines);
     if (!point) throw Stuck("no point beside the places lies above the shop");
     Aim(*part, *point);
-    if (PlaceAt(OutlinesNow(), PictureMiddle(*part))) throw Stuck("a place moved under the picture");
+    if (!PlacesAt(OutlinesNow(), PictureMiddle(*part)).empty())
+        throw Stuck("a place moved under the picture");
     hand.Release();
 
     ++tally.outside;

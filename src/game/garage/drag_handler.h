@@ -29,7 +29,7 @@ public:
     /// Pixels by which the middle of a part's picture floats above the finger: enough that a fingertip
     /// hides little of it, and little enough that a player who aims with the finger is not far off. It is
     /// given for a screen 2400 high, and scaled to the real one in the first frame.
-    float customizationOffset = 100.0f;
+    float customizationOffset = 60.0f;
     /// World units by which a part floats before the canvas, so that the shop does not cut through it.
     float canvasClearance = 0.0f;
 

@@ -6,12 +6,16 @@
 #include "content/garage/full_vehicle_hint.h"
 #include "content/garage/part_catalogue.h"
 #include "content/garage/test_garage.h"
+#include "engine/camera/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "foundation/progress/currency.h"
 #include "game/flow/level_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/build_panels.h"
+#include "game/garage/target_handler.h"
 #include "game/shop/cockpit_pane.h"
 #include "modules/hud/bar_ui.h"
 #include "support/journal.h"
@@ -151,6 +155,32 @@ TEST(Building, ALongBlockMayOverfillTheVehicleWhichThenOffersNoPlaces) {
     EXPECT_TRUE(message->IsActive());
     garage.game.Run(2.0f);
     EXPECT_FALSE(message->IsActive());
+}
+
+TEST(Building, ThePlaceThatWouldTakeTheDraggedPartLightsUpAlone) {
+    TestGarage garage(LateGame());
+    garage.Buy(kCrate);
+    garage.TakeFromShop(kCrate);
+    const auto markers = garage.Vehicle().targets;
+    ASSERT_GE(markers.size(), 2u);
+    const auto colourOf = [](const Target& marker) {
+        return marker.Owner().GetInChildren<engine::MeshRenderer>()->SharedMaterial()->BaseColor();
+    };
+    const Target& aimed = *markers.back();
+    const glm::vec3 middle = aimed.Owner().Get<engine::Collider>()->WorldBounds().Centre();
+    garage.game.MoveTo(glm::vec2(engine::Camera::Main()->WorldToScreen(middle)) -
+                           glm::vec2(0.0f, garage.Hand().customizationOffset),
+                       4);
+    garage.game.Step();
+    for (const auto& marker : markers) {
+        EXPECT_EQ(garage.Hand().WouldFit(marker->GetTransform()), marker == markers.back());
+        if (marker != markers.back()) {
+            EXPECT_NE(colourOf(*marker), colourOf(aimed));
+        }
+    }
+    const glm::ivec2 place = aimed.location;
+    garage.game.Release();
+    EXPECT_EQ(garage.CellAt(place.x, place.y).block->ID, kCrate % 100);
 }
 
 TEST(Building, TheFullVehicleMessageAdvisesOnlyWhatCanBeDone) {

@@ -37,7 +37,10 @@ MeshSolid::MeshSolid(const Mesh& mesh, glm::vec3 scale)
       indices(FrontFacingIndices(mesh, scale)),
       triangles(mesh.TriangleCount(), indices.data(), 3 * sizeof(int), mesh.VertexCount(), &positions[0].x,
                 sizeof(glm::vec3)),
-      surface(&triangles, /*useQuantizedAabbCompression=*/true) {
+      surface(&triangles, /*useQuantizedAabbCompression=*/true) {}
+
+void MeshSolid::PrepareForContacts() {
+    if (std::exchange(prepared, true)) return;
     btGenerateInternalEdgeInfo(&surface, &edges);
 }
 

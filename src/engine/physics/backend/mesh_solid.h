@@ -17,6 +17,8 @@ public:
     btConvexShape& Convex() override;
     float InnerRadius() const override { return 0.0f; }
     std::optional<SurfacePoint> Cast(const Ray& ray, float maxDistance) override;
+    /// Finds the edges between its triangles, so that what rolls over them is not tripped.
+    void PrepareForContacts() override;
 
 private:
     std::optional<SurfacePoint> CastAtTriangle(const Ray& ray, int triangle) const;
@@ -25,7 +27,8 @@ private:
     std::vector<glm::vec2> uvs;
     std::vector<int> indices;
     btTriangleIndexVertexArray triangles;
-    btTriangleInfoMap edges;
+    btTriangleInfoMap edges;  ///< Once prepared for contacts.
+    bool prepared = false;
     btBvhTriangleMeshShape surface;
     std::unique_ptr<btConvexHullShape> hull;  ///< Made on first use.
 };

@@ -81,6 +81,7 @@ void Shape::TakeInChanges() {
 
 void Shape::Join() {
     trigger = collider.IsTrigger();
+    if (!trigger) solid->PrepareForContacts();
     layer = collider.Owner().Layer();
     relayered = false;
     body = Body::Above(collider.GetTransform());

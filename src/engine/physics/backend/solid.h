@@ -31,6 +31,8 @@ public:
     virtual float InnerRadius() const = 0;
     /// Where the ray enters; nothing if it starts inside.
     virtual std::optional<SurfacePoint> Cast(const Ray& ray, float maxDistance) = 0;
+    /// Readies it to touch bodies, which a trigger never does. Only a mesh needs it, and it costs.
+    virtual void PrepareForContacts() {}
 };
 
 bool Overlap(const btCollisionShape& first, const btTransform& firstPose, const btCollisionShape& second,

@@ -1,14 +1,17 @@
 #include "content/combat/combat_effects.h"
 
 #include "content/models/palette.h"
+#include "content/sounds/opening_sound.h"
 #include "engine/animation/animator.h"
-#include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 
 namespace content {
 namespace {
 
 using engine::ParticleSystem;
+
+/// World units at which what happens away from the vehicle can no longer be heard.
+constexpr float kFarRange = 70.0f;
 
 /// One puff of specks that shrink away.
 ParticleSystem& AddBurst(engine::SceneObject& object, int count, ParticleSystem::Range lifetime,
@@ -57,7 +60,7 @@ engine::ObjectTemplate ExplosionTemplate() {
                 fire.gravity = -0.8f;
                 fire.size = {1.8f, 2.8f};
                 AddSparks(root.AddChild("Sparks"), 16, 16.0f);
-                AddOpeningSound(root, Sound::Explosion);
+                AddOpeningSound(root, Sound::Explosion, kFarRange);
             }};
 }
 
@@ -75,14 +78,15 @@ engine::ObjectTemplate ZombieSplatTemplate() {
                 goo.speed = {4.0f, 9.0f};
                 goo.size = {0.35f, 0.7f};
                 goo.gravity = 1.5f;
-                AddOpeningSound(root, Sound::ZombieSplat);
+                AddOpeningSound(root, Sound::ZombieSplat, kFarRange);
             }};
 }
 
-void AddOpeningSound(engine::SceneObject& object, Sound sound) {
-    auto& source = object.Add<engine::AudioSource>();
-    source.clip = ClipOf(sound);
-    source.playWhenEnabled = true;
+void AddOpeningSound(engine::SceneObject& object, Sound sound, float range) {
+    object.Add<OpeningSound>([=](OpeningSound& opening) {
+        opening.sound = sound;
+        opening.range = range;
+    });
 }
 
 void Spin(engine::SceneObject& object, glm::vec3 axis, float secondsPerTurn) {

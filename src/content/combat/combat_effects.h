@@ -14,8 +14,9 @@ engine::ObjectTemplate ExplosionTemplate();
 /// For the place where a zombie stood. It destroys itself.
 engine::ObjectTemplate ZombieSplatTemplate();
 
-/// Plays the sound whenever the object is switched on.
-void AddOpeningSound(engine::SceneObject& object, Sound sound);
+/// Plays the sound whenever the object is switched on, fading to nothing at `range` world units from the
+/// listener, or heard everywhere alike with 0.
+void AddOpeningSound(engine::SceneObject& object, Sound sound, float range = 0.0f);
 /// Keeps the object turning about one of its own axes.
 void Spin(engine::SceneObject& object, glm::vec3 axis, float secondsPerTurn);
 

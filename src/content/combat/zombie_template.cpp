@@ -6,6 +6,7 @@
 #include "content/models/item_models.h"
 #include "content/models/palette.h"
 #include "content/models/zombie_models.h"
+#include "content/race/vehicle_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/core/static.h"
 #include "engine/navigation/nav_agent.h"
@@ -59,6 +60,7 @@ void FurnishCoin(SceneObject& root) {
     auto& coin = root.Add<Game::Scripts::CoinCollectableComponent>();
     coin._collectableAsset = CoinAsset();
     coin._meshTransform = disc.GetTransform();
+    coin.onArrived.Bind([] { Play(Sound::CoinLand); });
 }
 
 std::shared_ptr<const CoinCollectableAsset> CoinAsset() {
@@ -195,6 +197,7 @@ void FurnishZombie(SceneObject& root, const ZombieModel& model) {
     zombie._upwardTension = 1.1f;
     AddLooks(zombie, model);
     AddHitbox(zombie);
+    ListAsGroaning(zombie);
 }
 
 }  // namespace

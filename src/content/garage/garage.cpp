@@ -101,11 +101,11 @@ void AddDragging(SceneObject& root) {
     constexpr int kSparksAtSnap = 18;
     auto& drag = root.Add<DragHandler>();
     drag.canvasClearance = 0.8f;
-    drag.onPickedUp.Bind([] { Play(Sound::Click); });
+    drag.onPickedUp.Bind([] { Play(Sound::PickUp); });
 
     engine::ParticleSystem& sparks = AddConfetti(root, "Snap sparks", {});
     drag.onDropped.Bind(&sparks, [&sparks](const Part& part) {
-        Play(part.assembled ? Sound::PartSnap : Sound::Click);
+        Play(part.assembled ? Sound::PartSnap : Sound::Refuse);
         if (!part.assembled) return;
         sparks.GetTransform().SetPosition(part.GetTransform().Position());
         sparks.Emit(kSparksAtSnap);

@@ -2,6 +2,7 @@
 
 #include "content/layers.h"
 #include "content/models/palette.h"
+#include "content/sounds/opening_sound.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/particle_system.h"
 #include "modules/props/car_environment_trigger.h"
@@ -54,9 +55,12 @@ engine::ObjectTemplate SparkTemplate() {
     return {"Spark", [](engine::SceneObject& root) {
                 root.Add<ParticleSystem>(ThrowSparks);
                 root.AddChild("Flash").Add<ParticleSystem>(Flash);
-                auto& crash = root.Add<engine::AudioSource>();
-                crash.clip = ClipOf(Sound::Crash);
-                crash.playWhenEnabled = true;
+                // As loud as the hit was hard: the sparks are sized by the damage that it did.
+                root.Add<OpeningSound>([](OpeningSound& crash) {
+                    crash.sound = Sound::Crash;
+                    crash.leastScale = 0.55f;
+                    crash.fullScale = 1.1f;
+                });
             }};
 }
 
@@ -100,8 +104,10 @@ void SoundOnEntry(engine::SceneObject& trigger, Sound sound) {
     source.clip = ClipOf(sound);
     auto& entry = trigger.Add<CarEnvironmentTrigger>();
     entry.triggerLayerMask = engine::LayerMask::Of({layers::kParts});
-    entry.onTriggerEnter.Bind(&source, [&source] {
-        if (!source.IsPlaying()) source.Play();
+    entry.onTriggerEnter.Bind(&source, [&source, sound] {
+        if (!EffectsAllowed() || source.IsPlaying()) return;
+        source.pitch = VariedPitch(sound);
+        source.Play();
     });
 }
 

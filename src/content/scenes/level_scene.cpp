@@ -11,6 +11,7 @@
 #include "content/levels/zombies.h"
 #include "content/models/modelling.h"
 #include "content/race/race.h"
+#include "content/race/vehicle_sounds.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_director.h"
 #include "engine/physics/rigid_body.h"
@@ -39,6 +40,7 @@ void BuildLevelScene(int number, const LevelPlan& plan) {
     auto& views = camera.Owner().Add<CameraHandler>();
     views.cams = {garage.view, AddRace(garage.manager, path, hud)};
     views.Set(0);
+    AddVehicleSounds(garage.manager.carRB->Owner(), track);
     AddZombies(plan, track, garage.manager.carRB->GetTransform());
     AddLesson(number, plan, track);
 }

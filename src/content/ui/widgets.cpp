@@ -1,5 +1,7 @@
 #include "content/ui/widgets.h"
 
+#include "content/sounds/sounds.h"
+
 namespace content {
 namespace {
 
@@ -172,6 +174,7 @@ ButtonParts AddButton(SceneObject& parent, std::string name, Place place, Button
     SceneObject& face = AddButtonBody(root, style.color, lip);
 
     auto& button = root.Add<engine::Button>();
+    button.onClick.Bind([] { Play(Sound::Click); });
     button.face = face.GetTransform();
     button.dip = lip * 0.8f;
     ButtonParts parts{button, face};

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -28,6 +30,15 @@ const AudioClip::Samples& AudioClip::Load() const {
         samples.resize(*count);
     }
     return samples;
+}
+
+float AudioClip::Peak() const {
+    if (!peak) {
+        float loudest = 0.0f;
+        for (const float sample : Load()) loudest = std::max(loudest, std::abs(sample));
+        peak = loudest;
+    }
+    return *peak;
 }
 
 }  // namespace engine

@@ -22,17 +22,27 @@ public:
     /// nothing asks for them, so they are never made.
     AudioClip(std::string name, std::size_t count, std::function<Samples()> make);
 
+    /// How the mixer treats its playings when too many sounds play at once. Of two, the lower priority is
+    /// stopped first, and of equal ones the quieter. At most `maxVoices` playings of this clip are heard at
+    /// once (0: no limit of its own), the quietest giving way, so that a volley is no louder than a few
+    /// shots.
+    int priority = 0;
+    int maxVoices = 0;
+
     const std::string& Name() const { return name; }
     /// Seconds, at a pitch of 1.
     float Length() const;
 
     /// Makes the samples now, if that is still to be done.
     const Samples& Load() const;
+    /// The loudest sample, from 0 to 1. Makes the samples.
+    float Peak() const;
 
 private:
     std::string name;
     mutable std::function<Samples()> make;
     mutable Samples samples;
+    mutable std::optional<float> peak;
     std::optional<std::size_t> count;
 };
 

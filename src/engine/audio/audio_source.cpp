@@ -36,4 +36,8 @@ void PlayOnce(AudioClipPtr clip, float volume, float pitch) {
     if (clip) Use<Mixer>().StartOnce(std::move(clip), volume, pitch);
 }
 
+void PlayOnce(AudioClipPtr clip, float volume, float pitch, glm::vec3 place, float range) {
+    if (clip) Use<Mixer>().StartOnce(std::move(clip), volume, pitch, place, range);
+}
+
 }  // namespace engine

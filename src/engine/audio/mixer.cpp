@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "engine/core/services.h"
@@ -17,9 +18,10 @@ constexpr float kHighestPitch = 10.0f;
 /// Never reset, since a device may serve one engine after another.
 std::uint64_t lastVoiceId = 0;
 
-void Tune(Voice& voice, float gain, float pitch) {
-    voice.gain = std::isnan(gain) ? 0.0f : Clamp01(gain);
-    voice.pitch = std::isnan(pitch) ? 1.0f : Clamp(pitch, kLowestPitch, kHighestPitch);
+template <typename Playback>
+void Tune(Playback& playback, float gain, float pitch) {
+    playback.level = std::isnan(gain) ? 0.0f : Clamp01(gain);
+    playback.pitch = std::isnan(pitch) ? 1.0f : Clamp(pitch, kLowestPitch, kHighestPitch);
 }
 
 void Advance(Voice& voice, float seconds) {
@@ -32,20 +34,32 @@ bool HasEnded(const Voice& voice) {
     return voice.position >= voice.clip->Length();
 }
 
+/// Whether `a` should give way before `b`.
+template <typename Playback>
+bool GivesWayBefore(const Playback& a, const Playback& b) {
+    if (a.clip->priority != b.clip->priority) return a.clip->priority < b.clip->priority;
+    if (a.level != b.level) return a.level < b.level;
+    return a.id < b.id;
+}
+
 }  // namespace
 
 std::uint64_t Mixer::Start(const AudioSource& source) {
     Playback& playback = Add(source.clip);
     playback.source = &source;
+    TakeSettings(playback);
     return playback.id;
 }
 
-void Mixer::StartOnce(AudioClipPtr clip, float volume, float pitch) {
+void Mixer::StartOnce(AudioClipPtr clip, float volume, float pitch, std::optional<glm::vec3> place,
+                      float range) {
+    if (place) volume *= Nearness(*place, range);
+    if (volume <= 0.0f) return;
     const auto twin = std::ranges::find_if(
         playbacks, [&](const Playback& other) { return other.isNew && !other.source && other.clip == clip; });
     if (twin == playbacks.end()) {
         Tune(Add(std::move(clip)), volume, pitch);
-    } else if (volume > twin->gain) {
+    } else if (volume > twin->level) {
         Tune(*twin, volume, pitch);
     }
 }
@@ -65,16 +79,21 @@ void Mixer::Run(Phase phase) {
         if (playback.source) TakeSettings(playback);
         if (!std::exchange(playback.isNew, false)) Advance(playback, time::UnscaledDelta());
     }
-    if (auto* device = FindService<SoundDevice>()) SendTo(*device);
     // The device runs a little behind, so a voice that has come to its end is left to ring out there.
     std::erase_if(playbacks, HasEnded);
+    KeepToCaps();
+    if (auto* device = FindService<SoundDevice>()) {
+        TurnDown(time::UnscaledDelta());
+        SendTo(*device);
+    }
 }
 
 void Mixer::SendTo(SoundDevice& device) {
     for (Playback& playback : playbacks) {
+        playback.gain = playback.level * busGain;
         if (playback.isOnDevice) {
             device.Update(playback);
-        } else if (!HasEnded(playback)) {
+        } else {
             playback.isOnDevice = device.Start(playback);
         }
     }
@@ -89,13 +108,50 @@ Mixer::Playback& Mixer::Add(AudioClipPtr clip) {
 
 void Mixer::TakeSettings(Playback& playback) const {
     const AudioSource& source = *playback.source;
-    float nearness = 1.0f;
-    if (source.range > 0.0f && !listeners.empty()) {
-        const glm::vec3 ear = listeners.back()->GetTransform().Position();
-        nearness = InverseLerp(source.range, 0.0f, glm::distance(ear, source.GetTransform().Position()));
-    }
+    const float nearness = Nearness(source.GetTransform().Position(), source.range);
     Tune(playback, source.volume * nearness, source.pitch);
     playback.loop = source.loop;
+}
+
+float Mixer::Nearness(glm::vec3 place, float range) const {
+    if (range <= 0.0f || listeners.empty()) return 1.0f;
+    const glm::vec3 ear = listeners.back()->GetTransform().Position();
+    return InverseLerp(range, 0.0f, glm::distance(ear, place));
+}
+
+void Mixer::KeepToCaps() {
+    std::map<const AudioClip*, std::vector<const Playback*>> byClip;
+    for (const Playback& playback : playbacks) {
+        if (playback.clip->maxVoices > 0) byClip[playback.clip.get()].push_back(&playback);
+    }
+    std::vector<std::uint64_t> stolen;
+    for (auto& [clip, same] : byClip) {
+        const auto excess = static_cast<std::ptrdiff_t>(same.size()) - clip->maxVoices;
+        if (excess <= 0) continue;
+        std::ranges::nth_element(same, same.begin() + excess - 1,
+                                 [](const Playback* a, const Playback* b) { return GivesWayBefore(*a, *b); });
+        for (auto it = same.begin(); it != same.begin() + excess; ++it) stolen.push_back((*it)->id);
+    }
+    for (const std::uint64_t id : stolen) Steal(id);
+
+    while (playbacks.size() > static_cast<std::size_t>(kMaxVoices)) {
+        Steal(std::ranges::min_element(playbacks, GivesWayBefore<Playback>)->id);
+    }
+}
+
+void Mixer::Steal(std::uint64_t voiceId) {
+    const auto found = std::ranges::find(playbacks, voiceId, &Playback::id);
+    const bool wasOnDevice = found->isOnDevice;
+    playbacks.erase(found);
+    if (!wasOnDevice) return;
+    if (auto* device = FindService<SoundDevice>()) device->Stop(voiceId);
+}
+
+void Mixer::TurnDown(float seconds) {
+    float loudest = 0.0f;
+    for (const Playback& playback : playbacks) loudest += playback.level * playback.clip->Peak();
+    const float wanted = loudest > kCeiling ? kCeiling / loudest : 1.0f;
+    busGain = std::min({wanted, 1.0f, busGain * std::pow(kRecovery, seconds)});
 }
 
 }  // namespace engine

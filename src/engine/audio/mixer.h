@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/sound_device.h"
@@ -10,32 +13,57 @@
 namespace engine {
 
 /// Keeps the time of everything that is playing, and has the sound device, if there is one, follow it.
+///
+/// Two things keep many sounds at once from clipping. The number of voices is capped, and the least
+/// important, then the quietest, give way first, as do the quietest playings of a clip beyond its own cap.
+/// And before the voices go to the device, all are turned down together as far as their sum could pass
+/// `kCeiling`: each is taken at its clip's loudest sample, so the sum bounds every sample that the device can
+/// mix of them. Since the mixer knows what starts before the device plays it, the turn-down comes in time,
+/// and it recovers slowly so that a burst is not heard to pump.
 class Mixer final : public System {
 public:
+    static constexpr int kMaxVoices = 32;
+    /// The loudest that the voices may sum to, from 0 to 1: -2 dB, which leaves room for what resampling
+    /// adds between samples.
+    static constexpr float kCeiling = 0.79f;
+    /// How fast the turn-down is given up again: the factor on the gain in each second.
+    static constexpr float kRecovery = 2.0f;
+
     /// Returns the id of the new voice, which takes its settings from the source in every frame.
     std::uint64_t Start(const AudioSource& source);
-    void StartOnce(AudioClipPtr clip, float volume, float pitch);
+    /// With a place, the voice is faded once, when it starts, as a source of that range would be there.
+    void StartOnce(AudioClipPtr clip, float volume, float pitch, std::optional<glm::vec3> place = {},
+                   float range = 0.0f);
     void Stop(std::uint64_t voiceId);
     bool IsPlaying(std::uint64_t voiceId) const;
 
     void AddListener(const AudioListener& listener) { listeners.push_back(&listener); }
     void RemoveListener(const AudioListener& listener) { std::erase(listeners, &listener); }
 
+    /// The share of their own gain at which the voices are heard now, from 0 to 1.
+    float BusGain() const { return busGain; }
+
     void Run(Phase phase) override;
 
 private:
     struct Playback : Voice {
         const AudioSource* source = nullptr;
-        bool isNew = true;  ///< Asked for since the last turn.
+        float level = 1.0f;  ///< Its own gain, before the turn-down.
+        bool isNew = true;   ///< Asked for since the last turn.
         bool isOnDevice = false;
     };
 
     void SendTo(SoundDevice& device);
     Playback& Add(AudioClipPtr clip);
     void TakeSettings(Playback& playback) const;
+    float Nearness(glm::vec3 place, float range) const;
+    void KeepToCaps();
+    void Steal(std::uint64_t voiceId);
+    void TurnDown(float seconds);
 
     std::vector<Playback> playbacks;
     std::vector<const AudioListener*> listeners;
+    float busGain = 1.0f;
 };
 
 }  // namespace engine

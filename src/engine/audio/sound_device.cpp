@@ -35,9 +35,14 @@ ALCcontext* MakeContext(ALCdevice* device, const ALCint* attributes) {
     return context;
 }
 
+/// OpenAL Soft's limiter catches whatever passes full scale after the mixer's own turn-down, which keeps the
+/// sum below it in the first place: only a few samples ever reach it, so it is never heard to squeeze.
+constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
+
 ALCcontext* OpenSpeakers() {
     SilenceAlsa();
-    return MakeContext(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {kLimited[0], kLimited[1], 0};
+    return MakeContext(alcOpenDevice(nullptr), attributes);
 }
 
 ALCcontext* OpenMemory() {
@@ -47,6 +52,8 @@ ALCcontext* OpenMemory() {
                              ALC_FLOAT_SOFT,
                              ALC_FREQUENCY,
                              AudioClip::kSampleRate,
+                             kLimited[0],
+                             kLimited[1],
                              0};
     return MakeContext(alcLoopbackOpenDeviceSOFT(nullptr), format);
 }

@@ -35,6 +35,7 @@ void CoinCollectableComponent::Fly(float progress) {
     if (progress < _acceptedDistance && glm::distance(position, destination) > kArrivalRadius) return;
 
     CarController::Instance->KillBonus(_collectableAsset->Value());
+    onArrived.Raise();
     engine::Destroy(Owner());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/tween/tween.h"
 #include "modules/collectables/collectable_component.h"
 
@@ -25,6 +26,8 @@ public:
     float _acceptedDistance = 1.0f;            ///< The progress of the flight at which it counts as arrived.
     float _durationForReachingCoinHUD = 1.0f;  ///< Game seconds.
     engine::Ref<engine::Transform> _meshTransform;
+
+    engine::BindableEvent<> onArrived;  ///< At the counter, as it is paid.
 
     /// Shows the gain and sets off, unless it is on its way already.
     void GoToHUD();

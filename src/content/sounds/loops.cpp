@@ -104,21 +104,23 @@ Samples TyresOnRoad() {
 
 Samples TyresOnGravel() {
     Samples samples = Blank(kTyresOnGravelLength);
-    MuffledNoise bed(600.0f, 100);
-    for (float& sample : samples) sample = 0.25f * bed.Next();
-    MuffledNoise grit(4200.0f, 101);
-    Scatter(samples, 140.0f, 102,
+    MuffledNoise bed(500.0f, 100);
+    for (float& sample : samples) sample = 0.35f * bed.Next();
+    MuffledNoise grit(2600.0f, 101);
+    Scatter(samples, 160.0f, 102,
             [&grit](Samples& mix, std::size_t first, float level, engine::RandomSource& random) {
-                const std::size_t length =
-                    static_cast<std::size_t>(random.Range(0.002f, 0.007f) * kSampleRate);
-                Softener body(900.0f);
+                const auto length = static_cast<std::size_t>(random.Range(0.003f, 0.009f) * kSampleRate);
+                Softener body(700.0f);
                 for (std::size_t i = 0; i < length && first + i < mix.size(); ++i) {
                     const float noise = grit.Next();
-                    const float decay = std::exp(-6.0f * static_cast<float>(i) / static_cast<float>(length));
+                    const float decay = std::exp(-5.0f * static_cast<float>(i) / static_cast<float>(length));
                     // The grit without its low part, so that each stone clicks.
                     mix[first + i] += level * decay * (noise - body.Next(noise));
                 }
             });
+    // And without the hiss at the top, which would tire the ear.
+    Softener top(3200.0f);
+    for (float& sample : samples) sample = top.Next(sample);
     return Closed(std::move(samples), 0.5f);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/static.h"
+#include "modules/audio/audio_manager.h"
 
 namespace content {
 namespace {
@@ -222,7 +223,7 @@ float VariedPitch(Sound sound) {
 }
 
 bool EffectsAllowed() {
-    return true;
+    return !AudioManager::Instance || AudioManager::Instance->IsSoundFXEnabled();
 }
 
 void Play(Sound sound, float volume) {

@@ -23,9 +23,9 @@ public:
     AudioClip(std::string name, std::size_t count, std::function<Samples()> make);
 
     /// How the mixer treats its playings when too many sounds play at once. Of two, the lower priority is
-    /// stopped first, and of equal ones the quieter. At most `maxVoices` playings of this clip are heard at
-    /// once (0: no limit of its own), the quietest giving way, so that a volley is no louder than a few
-    /// shots.
+    /// stopped first, and of equal ones the quieter. At most `maxVoices` playings of clips of this name are
+    /// heard at once (0: no limit of their own), the quietest giving way, so that a volley is no louder than
+    /// a few shots. Variants of one sound share a name.
     int priority = 0;
     int maxVoices = 0;
 

@@ -44,8 +44,9 @@ protected:
     void OnDisable() override;
 };
 
-/// Plays a clip to its end, over whatever else is playing and through any change of scene. The same clip
-/// asked for again within a frame is played only once, so that a volley is no louder than a shot.
+/// Plays a clip to its end, over whatever else is playing and through any change of scene. The same clip, or
+/// one of the same name, asked for again within a frame is played only once, so that a volley is no louder
+/// than a shot.
 void PlayOnce(AudioClipPtr clip, float volume = 1.0f, float pitch = 1.0f);
 /// The same, faded as a source of this range would be at that place when it starts.
 void PlayOnce(AudioClipPtr clip, float volume, float pitch, glm::vec3 place, float range);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/services.h"
@@ -30,6 +31,11 @@ void Advance(Voice& voice, float seconds) {
         voice.position = std::fmod(voice.position, voice.clip->Length());
 }
 
+/// Variants of a sound share its name.
+bool IsSameSound(const AudioClip& a, const AudioClip& b) {
+    return &a == &b || a.Name() == b.Name();
+}
+
 bool HasEnded(const Voice& voice) {
     return voice.position >= voice.clip->Length();
 }
@@ -55,8 +61,9 @@ void Mixer::StartOnce(AudioClipPtr clip, float volume, float pitch, std::optiona
                       float range) {
     if (place) volume *= Nearness(*place, range);
     if (volume <= 0.0f) return;
-    const auto twin = std::ranges::find_if(
-        playbacks, [&](const Playback& other) { return other.isNew && !other.source && other.clip == clip; });
+    const auto twin = std::ranges::find_if(playbacks, [&](const Playback& other) {
+        return other.isNew && !other.source && IsSameSound(*other.clip, *clip);
+    });
     if (twin == playbacks.end()) {
         Tune(Add(std::move(clip)), volume, pitch);
     } else if (volume > twin->level) {
@@ -120,13 +127,13 @@ float Mixer::Nearness(glm::vec3 place, float range) const {
 }
 
 void Mixer::KeepToCaps() {
-    std::map<const AudioClip*, std::vector<const Playback*>> byClip;
+    std::map<std::string_view, std::vector<const Playback*>> bySound;
     for (const Playback& playback : playbacks) {
-        if (playback.clip->maxVoices > 0) byClip[playback.clip.get()].push_back(&playback);
+        if (playback.clip->maxVoices > 0) bySound[playback.clip->Name()].push_back(&playback);
     }
     std::vector<std::uint64_t> stolen;
-    for (auto& [clip, same] : byClip) {
-        const auto excess = static_cast<std::ptrdiff_t>(same.size()) - clip->maxVoices;
+    for (auto& [name, same] : bySound) {
+        const auto excess = static_cast<std::ptrdiff_t>(same.size()) - same.front()->clip->maxVoices;
         if (excess <= 0) continue;
         std::ranges::nth_element(same, same.begin() + excess - 1,
                                  [](const Playback* a, const Playback* b) { return GivesWayBefore(*a, *b); });

@@ -23,11 +23,11 @@ namespace engine {
 class Mixer final : public System {
 public:
     static constexpr int kMaxVoices = 32;
-    /// The loudest that the voices may sum to, from 0 to 1: -2 dB, which leaves room for what resampling
-    /// adds between samples.
-    static constexpr float kCeiling = 0.79f;
+    /// The loudest that the voices may sum to, from 0 to 1: -4 dB, which leaves room for what resampling adds
+    /// between samples, and for music that peaks some 12 dB below full scale.
+    static constexpr float kCeiling = 0.63f;
     /// How fast the turn-down is given up again: the factor on the gain in each second.
-    static constexpr float kRecovery = 2.0f;
+    static constexpr float kRecovery = 4.0f;
 
     /// Returns the id of the new voice, which takes its settings from the source in every frame.
     std::uint64_t Start(const AudioSource& source);

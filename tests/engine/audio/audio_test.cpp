@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_device.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -171,6 +172,81 @@ TEST_F(HeardSound, AVolleyIsOneShotAndChannelsAreUsedAgain) {
         ASSERT_NEAR(Listen().volume, 1.0f, 0.05f);
         ASSERT_LT(Listen().volume, 0.01f);
     }
+}
+
+/// Notes that all start together sum in step, the worst case for clipping.
+TEST_F(HeardSound, ManySoundsAtOnceAreTurnedDownBelowFullScale) {
+    const auto loud = std::make_shared<AudioClip>("Loud", [] {
+        auto samples = NoteSamples();
+        for (float& sample : samples) sample *= 3.6f;  // 0.9 at its peak.
+        return samples;
+    });
+    for (int i = 0; i < 20; ++i) {
+        auto& source = MakeSource();
+        if (i % 2 == 0) source.clip = loud;
+        source.Play();
+    }
+    for (int i = 0; i < 10; ++i)
+        engine::PlayOnce(std::make_shared<AudioClip>(fmt::format("Shot {}", i), NoteSamples));
+    game.Run(0.05f);
+    const auto samples = device->Render(0.2f);
+    float peak = 0.0f;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, 0.891f);  // -1 dB
+    EXPECT_GT(peak, 0.5f);
+
+    // Once the crowd has gone, one note is heard at its own volume again.
+    for (auto& source : engine::FindAll<AudioSource>()) engine::DestroyNow(source->Owner());
+    auto& last = MakeSource();
+    last.loop = true;
+    last.Play();
+    for (int i = 0; i < 30; ++i) Listen();
+    EXPECT_NEAR(Listen().volume, 1.0f, 0.05f);
+}
+
+TEST(AudioSource, TheLeastImportantAndQuietestGiveWayWhenTooManyPlay) {
+    test::TestEngine game;
+    const auto background = MakeNote();
+    std::vector<AudioSource*> quiet, loud;
+    for (int i = 0; i < engine::Mixer::kMaxVoices; ++i) {
+        auto& source = MakeSource();
+        source.clip = background;
+        source.loop = true;
+        source.volume = i < 4 ? 0.2f : 0.8f;
+        source.Play();
+        (i < 4 ? quiet : loud).push_back(&source);
+    }
+    auto important = std::make_shared<AudioClip>("Important", NoteSamples);
+    important->priority = 1;
+    std::vector<AudioSource*> added;
+    for (int i = 0; i < 3; ++i) {
+        auto& source = MakeSource();
+        source.clip = important;
+        source.volume = 0.1f;
+        source.Play();
+        added.push_back(&source);
+    }
+    game.Step(1);
+    for (const AudioSource* source : added) EXPECT_TRUE(source->IsPlaying());
+    EXPECT_EQ(std::ranges::count_if(quiet, &AudioSource::IsPlaying), 1);
+    EXPECT_TRUE(std::ranges::all_of(loud, &AudioSource::IsPlaying));
+}
+
+TEST_F(HeardSound, ASoundWithACapIsNoLouderThanThatManyOfIt) {
+    auto shot = std::make_shared<AudioClip>("Shot", NoteSamples);
+    shot->maxVoices = 2;
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 6; ++i) {
+        auto& source = MakeSource();
+        source.clip = shot;
+        source.loop = true;
+        source.Play();
+        sources.push_back(&source);
+        game.Step(1);
+    }
+    EXPECT_EQ(std::ranges::count_if(sources, &AudioSource::IsPlaying), 2);
+    EXPECT_TRUE(sources.back()->IsPlaying());
+    EXPECT_LT(Listen().volume, 2.05f);
 }
 
 }  // namespace

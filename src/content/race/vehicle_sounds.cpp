@@ -23,8 +23,8 @@ namespace {
 
 /// Units a second that count as flat out for the sounds: about the top speed of a well-built vehicle.
 constexpr float kFullSpeed = 30.0f;
-constexpr float kEngineLevel = 0.6f;
-constexpr float kTyreLevel = 0.4f;
+constexpr float kEngineLevel = 0.7f;
+constexpr float kTyreLevel = 0.45f;
 /// Seconds in which the engine's note goes most of the way to a new one, rising and falling.
 constexpr float kRevUp = 0.18f;
 constexpr float kRevDown = 0.45f;

@@ -90,7 +90,7 @@ Recipe RecipeOf(Sound sound) {
         case Sound::Coin: return Varied({"Coin", 0.2f, 0.02f, {
             Ring(26, 0.0f, 0.1f, 0.8f), Ring(33, 0.055f, 0.26f)}}, 1, 0.0f, 0.15f, kEvent, 3);
         case Sound::CoinLand: return Varied({"Coin land", 0.16f, 0.03f, {
-            Ring(38, 0.0f, 0.07f, 0.6f), Ring(43, 0.04f, 0.22f), {Noise, 8000, 5000, 0.02f, 0.15f}}},
+            Ring(31, 0.0f, 0.07f, 0.6f), Ring(36, 0.04f, 0.22f), {Noise, 6000, 4000, 0.02f, 0.12f}}},
             2, 0.03f, 0.15f, kEvent, 2);
         case Sound::Click: return {"Click", 0.28f, 0.0f, {
             {Sine, 950, 520, 0.06f}, {Noise, 5000, 2000, 0.015f, 0.2f}}, kInterface};
@@ -115,10 +115,12 @@ Recipe RecipeOf(Sound sound) {
         case Sound::Splash: return Varied({"Splash", 0.36f, 0.08f, {
             {Noise, 6000, 900, 0.55f, 1.0f, 0.0f, 0.025f}, {Sine, 220, 90, 0.12f, 0.8f},
             {Sine, 450, 1100, 0.08f, 0.4f, 0.14f}, {Sine, 600, 1500, 0.07f, 0.3f, 0.26f}}}, 2, 0.06f, 0.0f, kDriving, 1);
-        case Sound::Groan: return Varied({"Groan", 0.3f, 0.08f, {
-            Wavering({Buzz, 150, 100, 0.95f, 1.0f, 0.0f, 0.2f}, 0.035f, 5.0f),
-            Wavering({Buzz, 310, 215, 0.85f, 0.3f, 0.06f, 0.2f}, 0.03f, 5.5f),
-            {Noise, 700, 400, 0.95f, 0.3f, 0.0f, 0.25f}}}, 4, 0.14f, 0.25f, kAmbient, 3);
+        // A throat and the hollow of a mouth above it, so that it is heard over the engine's hum.
+        case Sound::Groan: return Varied({"Groan", 0.34f, 0.08f, {
+            Wavering({Buzz, 150, 100, 1.4f, 1.0f, 0.0f, 0.25f}, 0.035f, 5.0f),
+            Wavering({Buzz, 330, 230, 1.3f, 0.6f, 0.06f, 0.25f}, 0.03f, 5.5f),
+            Wavering({Sine, 720, 520, 1.2f, 0.3f, 0.1f, 0.3f}, 0.03f, 5.5f),
+            {Noise, 900, 500, 1.4f, 0.3f, 0.0f, 0.3f}}}, 4, 0.14f, 0.25f, kAmbient, 3);
         case Sound::Win: return {"Win", 0.45f, 0.0f, {
             Ring(12, 0.0f, 0.3f), Ring(16, 0.12f, 0.3f), Ring(19, 0.24f, 0.3f), Ring(24, 0.36f, 0.35f),
             Ring(19, 0.56f, 0.2f), Ring(24, 0.68f, 0.9f), Ring(16, 0.68f, 0.9f, 0.5f), Ring(0, 0.68f, 0.9f, 0.5f)},

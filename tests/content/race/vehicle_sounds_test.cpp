@@ -1,3 +1,5 @@
+#include "content/race/vehicle_sounds.h"
+
 #include <gtest/gtest.h>
 
 #include "content/race/test_race.h"
@@ -59,6 +61,35 @@ TEST(VehicleSounds, FallSilentInTheFrameThatEffectsAreSwitchedOff) {
     manager.EnableSoundFX();
     race.game.Step(1);
     EXPECT_GE(playing(), 2);
+}
+
+TEST(VehicleSounds, ZombiesGroanAFewAtATimeNearTheVehicleAndTheTyresFollowTheGround) {
+    using Kind = content::Thing::Kind;
+    TestRace race(
+        Buggy(),
+        StraightTrack(400, {{.kind = Kind::Zombies, .at = 90, .width = 12, .length = 30, .count = 30},
+                            {.kind = Kind::Water, .at = 200}}));
+    std::vector<engine::Ref<engine::AudioSource>> groans;
+    for (const auto& source : TestRace::Car().Owner().GetAllInChildren<engine::AudioSource>()) {
+        if (source->Owner().name == "Groan") groans.push_back(source);
+    }
+    ASSERT_EQ(std::ssize(groans), content::ZombieChoir::kVoices);
+
+    race.Go();
+    std::ptrdiff_t most = 0, frames = 0;
+    bool inWater = false;
+    while (TestRace::Position().z < 230.0f && race.game.RunUntil([] { return true; }, 0.1f) &&
+           frames < 2000) {
+        ++frames;
+        const auto voices = std::ranges::count_if(groans, [](const auto& g) { return g->IsPlaying(); });
+        most = std::max(most, voices);
+        if (TestRace::Position().z > 195.0f && TestRace::Position().z < 205.0f)
+            inWater = inWater || LoopOf("Tyres in water").IsPlaying();
+        race.game.Step(1);
+    }
+    EXPECT_GE(most, 2);
+    EXPECT_LE(most, content::ZombieChoir::kVoices);
+    EXPECT_TRUE(inWater);
 }
 
 }  // namespace

@@ -32,13 +32,30 @@ const AudioClip::Samples& AudioClip::Load() const {
     return samples;
 }
 
-float AudioClip::Peak() const {
-    if (!peak) {
-        float loudest = 0.0f;
-        for (const float sample : Load()) loudest = std::max(loudest, std::abs(sample));
-        peak = loudest;
+namespace {
+
+constexpr std::size_t kPeakBlock = AudioClip::kSampleRate / 100;
+
+std::vector<float> PeaksToEnd(const AudioClip::Samples& samples) {
+    std::vector<float> peaks(samples.size() / kPeakBlock + 1, 0.0f);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        float& block = peaks[i / kPeakBlock];
+        block = std::max(block, std::abs(samples[i]));
     }
-    return *peak;
+    for (std::size_t i = peaks.size() - 1; i > 0; --i) peaks[i - 1] = std::max(peaks[i - 1], peaks[i]);
+    return peaks;
+}
+
+}  // namespace
+
+float AudioClip::Peak() const {
+    return PeakFrom(0.0);
+}
+
+float AudioClip::PeakFrom(double seconds) const {
+    if (peaksToEnd.empty()) peaksToEnd = PeaksToEnd(Load());
+    const double block = std::max(0.0, seconds) * kSampleRate / kPeakBlock;
+    return peaksToEnd[std::min(static_cast<std::size_t>(block), peaksToEnd.size() - 1)];
 }
 
 }  // namespace engine

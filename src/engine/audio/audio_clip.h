@@ -37,12 +37,16 @@ public:
     const Samples& Load() const;
     /// The loudest sample, from 0 to 1. Makes the samples.
     float Peak() const;
+    /// The loudest sample from this many seconds into the clip to its end, to within a hundredth of a second
+    /// before. Makes the samples.
+    float PeakFrom(double seconds) const;
 
 private:
     std::string name;
     mutable std::function<Samples()> make;
     mutable Samples samples;
-    mutable std::optional<float> peak;
+    /// For each hundredth of a second, the loudest sample from its beginning to the end.
+    mutable std::vector<float> peaksToEnd;
     std::optional<std::size_t> count;
 };
 

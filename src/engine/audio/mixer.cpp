@@ -36,6 +36,10 @@ bool IsSameSound(const AudioClip& a, const AudioClip& b) {
     return &a == &b || a.Name() == b.Name();
 }
 
+float Squared(float value) {
+    return value * value;
+}
+
 bool HasEnded(const Voice& voice) {
     return voice.position >= voice.clip->Length();
 }
@@ -84,22 +88,28 @@ void Mixer::Run(Phase phase) {
     if (phase != Phase::Effects) return;
     for (Playback& playback : playbacks) {
         if (playback.source) TakeSettings(playback);
-        if (!std::exchange(playback.isNew, false)) Advance(playback, time::UnscaledDelta());
+        const bool held = std::exchange(playback.isHeld, false);
+        if (!std::exchange(playback.isNew, false) && !held) Advance(playback, time::UnscaledDelta());
     }
     // The device runs a little behind, so a voice that has come to its end is left to ring out there.
     std::erase_if(playbacks, HasEnded);
     KeepToCaps();
     if (auto* device = FindService<SoundDevice>()) {
+        const float before = busGain;
         TurnDown(time::UnscaledDelta());
-        SendTo(*device);
+        SendTo(*device, busGain < before * kSuddenTurnDown);
     }
 }
 
-void Mixer::SendTo(SoundDevice& device) {
+void Mixer::SendTo(SoundDevice& device, bool turningDown) {
     for (Playback& playback : playbacks) {
         playback.gain = playback.level * busGain;
         if (playback.isOnDevice) {
             device.Update(playback);
+        } else if (turningDown && !playback.wasHeld) {
+            // The device eases what plays already down over its next turn, but would start this at once:
+            // it waits a frame, from its beginning, for the others to be down.
+            playback.isHeld = playback.wasHeld = true;
         } else {
             playback.isOnDevice = device.Start(playback);
         }
@@ -155,9 +165,26 @@ void Mixer::Steal(std::uint64_t voiceId) {
 }
 
 void Mixer::TurnDown(float seconds) {
-    float loudest = 0.0f;
-    for (const Playback& playback : playbacks) loudest += playback.level * playback.clip->Peak();
-    const float wanted = loudest > kCeiling ? kCeiling / loudest : 1.0f;
+    float loops = 0.0f;  // Whose peaks come round again, and so meet sooner or later.
+    std::map<double, float>
+        onsets;            // Of the sounds that began together, by their beginning: their peaks meet.
+    float squares = 0.0f;  // Of the sounds dying away, whose waves are in no step with each other.
+    for (const Playback& playback : playbacks) {
+        // A sound is loudest near its start, so what has passed no longer counts; but the device plays a
+        // little behind.
+        const double heardFrom = playback.position - kDeviceLag;
+        const AudioClip& clip = *playback.clip;
+        if (playback.loop) {
+            loops += playback.level * clip.Peak();
+        } else if (heardFrom < kOnset) {
+            onsets[playback.position] += playback.level * clip.PeakFrom(heardFrom);
+        } else {
+            squares += Squared(playback.level * clip.PeakFrom(heardFrom));
+        }
+    }
+    for (const auto& [start, sum] : onsets) squares += Squared(sum);
+    const float expected = loops + std::sqrt(squares);
+    const float wanted = expected > kCeiling ? kCeiling / expected : 1.0f;
     busGain = std::min({wanted, 1.0f, busGain * std::pow(kRecovery, seconds)});
 }
 

@@ -15,11 +15,15 @@ namespace engine {
 /// Keeps the time of everything that is playing, and has the sound device, if there is one, follow it.
 ///
 /// Two things keep many sounds at once from clipping. The number of voices is capped, and the least
-/// important, then the quietest, give way first, as do the quietest playings of a clip beyond its own cap.
+/// important, then the quietest, give way first, as do the quietest playings of a sound beyond its own cap.
 /// And before the voices go to the device, all are turned down together as far as their sum could pass
-/// `kCeiling`: each is taken at its clip's loudest sample, so the sum bounds every sample that the device can
-/// mix of them. Since the mixer knows what starts before the device plays it, the turn-down comes in time,
-/// and it recovers slowly so that a burst is not heard to pump.
+/// `kCeiling`. Each voice counts with the loudest sample still to come of its clip. Loops add up in full,
+/// since their peaks come round again and meet sooner or later, and so do sounds that began in the same
+/// frame, whose first peaks meet; the sounds that began apart, and those dying away, add up in power, as
+/// sounds in no step with each other do, since counting them in full would turn the game down for peaks that
+/// never meet. Since the mixer knows what starts before the device plays it, the turn-down comes in time, and
+/// it recovers slowly so that a burst is not heard to pump. Whatever still passes full scale is caught by the
+/// device's limiter.
 class Mixer final : public System {
 public:
     static constexpr int kMaxVoices = 32;
@@ -28,6 +32,12 @@ public:
     static constexpr float kCeiling = 0.63f;
     /// How fast the turn-down is given up again: the factor on the gain in each second.
     static constexpr float kRecovery = 4.0f;
+    /// Seconds by which the device may lag behind the mixer's own clock.
+    static constexpr double kDeviceLag = 0.1;
+    /// Seconds from their starts within which the peaks of two sounds may meet.
+    static constexpr double kOnset = 0.05;
+    /// A fall of the gain below this share of the last frame's, for which new voices wait a frame.
+    static constexpr float kSuddenTurnDown = 0.9f;
 
     /// Returns the id of the new voice, which takes its settings from the source in every frame.
     std::uint64_t Start(const AudioSource& source);
@@ -51,9 +61,11 @@ private:
         float level = 1.0f;  ///< Its own gain, before the turn-down.
         bool isNew = true;   ///< Asked for since the last turn.
         bool isOnDevice = false;
+        bool isHeld = false;  ///< Kept from the device in the last turn, and not to be advanced.
+        bool wasHeld = false;
     };
 
-    void SendTo(SoundDevice& device);
+    void SendTo(SoundDevice& device, bool turningDown);
     Playback& Add(AudioClipPtr clip);
     void TakeSettings(Playback& playback) const;
     float Nearness(glm::vec3 place, float range) const;

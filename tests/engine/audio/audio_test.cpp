@@ -174,34 +174,42 @@ TEST_F(HeardSound, AVolleyIsOneShotAndChannelsAreUsedAgain) {
     }
 }
 
-/// Notes that all start together sum in step, the worst case for clipping.
-TEST_F(HeardSound, ManySoundsAtOnceAreTurnedDownBelowFullScale) {
-    const auto loud = std::make_shared<AudioClip>("Loud", [] {
-        auto samples = NoteSamples();
-        for (float& sample : samples) sample *= 3.6f;  // 0.9 at its peak.
+/// A struck sound of its own pitch, loudest at its start, with a peak of one half.
+engine::AudioClipPtr MakeHit(int number) {
+    const float hertz = 180.0f * std::pow(1.13f, static_cast<float>(number));
+    return std::make_shared<AudioClip>(fmt::format("Hit {}", number), [hertz] {
+        AudioClip::Samples samples(AudioClip::kSampleRate / 2);
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            const float seconds = static_cast<float>(i) / AudioClip::kSampleRate;
+            samples[i] = 0.5f * std::exp(-seconds / 0.12f) * std::sin(2.0f * engine::kPi * hertz * seconds);
+        }
         return samples;
     });
-    for (int i = 0; i < 20; ++i) {
-        auto& source = MakeSource();
-        if (i % 2 == 0) source.clip = loud;
-        source.Play();
-    }
-    for (int i = 0; i < 10; ++i)
-        engine::PlayOnce(std::make_shared<AudioClip>(fmt::format("Shot {}", i), NoteSamples));
-    game.Run(0.05f);
-    const auto samples = device->Render(0.2f);
-    float peak = 0.0f;
-    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    EXPECT_LE(peak, 0.891f);  // -1 dB
-    EXPECT_GT(peak, 0.5f);
+}
 
-    // Once the crowd has gone, one note is heard at its own volume again.
-    for (auto& source : engine::FindAll<AudioSource>()) engine::DestroyNow(source->Owner());
-    auto& last = MakeSource();
-    last.loop = true;
-    last.Play();
+TEST_F(HeardSound, ABurstOfSoundsOverLoopsIsTurnedDownBelowFullScaleAndRecovers) {
+    for (int i = 0; i < 4; ++i) {
+        auto& hum = MakeSource();
+        hum.pitch = 0.5f + 0.37f * static_cast<float>(i);
+        hum.loop = true;
+        hum.Play();
+    }
+    game.Run(0.3f);
+    device->Render(0.3f);
+    float peak = 0.0f;
+    for (int frame = 0; frame < 24; ++frame) {
+        // Three, then two, then one in each frame, as hits come in a volley.
+        for (int hit = 0; hit < 3 - frame / 8; ++hit) engine::PlayOnce(MakeHit(frame * 3 + hit));
+        game.Step(1);
+        for (const float sample : device->Render(1.0f / 60.0f)) peak = std::max(peak, std::abs(sample));
+    }
+    for (const float sample : device->Render(0.5f)) peak = std::max(peak, std::abs(sample));
+    EXPECT_LE(peak, 0.891f);  // -1 dB
+    EXPECT_GT(peak, 0.4f);
+
+    // Once the burst is over, the loops are heard at their own volume again.
     for (int i = 0; i < 30; ++i) Listen();
-    EXPECT_NEAR(Listen().volume, 1.0f, 0.05f);
+    EXPECT_NEAR(engine::Use<engine::Mixer>().BusGain(), 1.0f, 0.001f);
 }
 
 TEST(AudioSource, TheLeastImportantAndQuietestGiveWayWhenTooManyPlay) {

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <string_view>
 #include <utility>
 
 #include "engine/core/services.h"
@@ -86,6 +84,7 @@ bool Mixer::IsPlaying(std::uint64_t voiceId) const {
 
 void Mixer::Run(Phase phase) {
     if (phase != Phase::Effects) return;
+    ++turn;
     for (Playback& playback : playbacks) {
         if (playback.source) TakeSettings(playback);
         const bool held = std::exchange(playback.isHeld, false);
@@ -119,6 +118,7 @@ void Mixer::SendTo(SoundDevice& device, bool turningDown) {
 Mixer::Playback& Mixer::Add(AudioClipPtr clip) {
     Playback& playback = playbacks.emplace_back();
     playback.id = ++lastVoiceId;
+    playback.startTurn = turn;
     playback.clip = std::move(clip);
     return playback;
 }
@@ -137,17 +137,17 @@ float Mixer::Nearness(glm::vec3 place, float range) const {
 }
 
 void Mixer::KeepToCaps() {
-    std::map<std::string_view, std::vector<const Playback*>> bySound;
+    // A voice gives way when as many of its sound as the cap rank above it. There are few voices, and this
+    // runs in every frame, so it counts instead of grouping.
+    stolen.clear();
     for (const Playback& playback : playbacks) {
-        if (playback.clip->maxVoices > 0) bySound[playback.clip->Name()].push_back(&playback);
-    }
-    std::vector<std::uint64_t> stolen;
-    for (auto& [name, same] : bySound) {
-        const auto excess = static_cast<std::ptrdiff_t>(same.size()) - same.front()->clip->maxVoices;
-        if (excess <= 0) continue;
-        std::ranges::nth_element(same, same.begin() + excess - 1,
-                                 [](const Playback* a, const Playback* b) { return GivesWayBefore(*a, *b); });
-        for (auto it = same.begin(); it != same.begin() + excess; ++it) stolen.push_back((*it)->id);
+        const int cap = playback.clip->maxVoices;
+        if (cap <= 0) continue;
+        const auto above = std::ranges::count_if(playbacks, [&](const Playback& other) {
+            return &other != &playback && IsSameSound(*other.clip, *playback.clip) &&
+                   GivesWayBefore(playback, other);
+        });
+        if (above >= cap) stolen.push_back(playback.id);
     }
     for (const std::uint64_t id : stolen) Steal(id);
 
@@ -165,9 +165,8 @@ void Mixer::Steal(std::uint64_t voiceId) {
 }
 
 void Mixer::TurnDown(float seconds) {
-    float loops = 0.0f;  // Whose peaks come round again, and so meet sooner or later.
-    std::map<double, float>
-        onsets;            // Of the sounds that began together, by their beginning: their peaks meet.
+    float loops = 0.0f;    // Whose peaks come round again, and so meet sooner or later.
+    onsets.clear();        // Of the sounds that began together, by their beginning: their peaks meet.
     float squares = 0.0f;  // Of the sounds dying away, whose waves are in no step with each other.
     for (const Playback& playback : playbacks) {
         // A sound is loudest near its start, so what has passed no longer counts; but the device plays a
@@ -177,12 +176,18 @@ void Mixer::TurnDown(float seconds) {
         if (playback.loop) {
             loops += playback.level * clip.Peak();
         } else if (heardFrom < kOnset) {
-            onsets[playback.position] += playback.level * clip.PeakFrom(heardFrom);
+            const float loudest = playback.level * clip.PeakFrom(heardFrom);
+            const auto same = std::ranges::find(onsets, playback.startTurn, &Onset::turn);
+            if (same == onsets.end()) {
+                onsets.push_back({playback.startTurn, loudest});
+            } else {
+                same->sum += loudest;
+            }
         } else {
             squares += Squared(playback.level * clip.PeakFrom(heardFrom));
         }
     }
-    for (const auto& [start, sum] : onsets) squares += Squared(sum);
+    for (const Onset& onset : onsets) squares += Squared(onset.sum);
     const float expected = loops + std::sqrt(squares);
     const float wanted = expected > kCeiling ? kCeiling / expected : 1.0f;
     busGain = std::min({wanted, 1.0f, busGain * std::pow(kRecovery, seconds)});

@@ -27,9 +27,9 @@ namespace engine {
 class Mixer final : public System {
 public:
     static constexpr int kMaxVoices = 32;
-    /// The loudest that the voices may sum to, from 0 to 1: -4 dB, which leaves room for what resampling adds
-    /// between samples, and for music that peaks some 12 dB below full scale.
-    static constexpr float kCeiling = 0.63f;
+    /// The loudest that the voices may be expected to sum to, from 0 to 1: -2 dB. The expectation is a
+    /// cautious one, so the effects are heard well below it, with room for music.
+    static constexpr float kCeiling = 0.79f;
     /// How fast the turn-down is given up again: the factor on the gain in each second.
     static constexpr float kRecovery = 4.0f;
     /// Seconds by which the device may lag behind the mixer's own clock.
@@ -61,6 +61,7 @@ private:
         float level = 1.0f;  ///< Its own gain, before the turn-down.
         bool isNew = true;   ///< Asked for since the last turn.
         bool isOnDevice = false;
+        std::uint64_t startTurn = 0;
         bool isHeld = false;  ///< Kept from the device in the last turn, and not to be advanced.
         bool wasHeld = false;
     };
@@ -73,9 +74,17 @@ private:
     void Steal(std::uint64_t voiceId);
     void TurnDown(float seconds);
 
+    struct Onset {
+        std::uint64_t turn;  ///< In which they started.
+        float sum;           ///< Of their loudest samples.
+    };
+
     std::vector<Playback> playbacks;
+    std::vector<std::uint64_t> stolen;  ///< Kept, like the onsets, only for their room.
+    std::vector<Onset> onsets;
     std::vector<const AudioListener*> listeners;
     float busGain = 1.0f;
+    std::uint64_t turn = 0;  ///< Of the mixer, once in each frame.
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "content/layers.h"
 #include "content/models/furniture_models.h"
+#include "content/sounds/impact_sound.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -46,6 +47,7 @@ engine::RigidBody& MakeLoose(engine::SceneObject& object, std::shared_ptr<engine
     body.SetMass(mass);
     body.drag = 0.5f;
     body.angularDrag = 0.5f;
+    object.Add<ImpactSound>();
     return body;
 }
 

@@ -121,6 +121,9 @@ Recipe RecipeOf(Sound sound) {
             Wavering({Buzz, 330, 230, 1.3f, 0.6f, 0.06f, 0.25f}, 0.03f, 5.5f),
             Wavering({Sine, 720, 520, 1.2f, 0.3f, 0.1f, 0.3f}, 0.03f, 5.5f),
             {Noise, 900, 500, 1.4f, 0.3f, 0.0f, 0.3f}}}, 4, 0.14f, 0.25f, kAmbient, 3);
+        case Sound::Knock: return Varied({"Knock", 0.34f, 0.08f, {
+            {Chime, 240, 225, 0.12f, 0.6f}, {Noise, 2500, 600, 0.06f, 0.8f}, {Sine, 150, 90, 0.1f, 0.8f}}},
+            3, 0.15f, 0.1f, kDebris, 3);
         case Sound::Win: return {"Win", 0.45f, 0.0f, {
             Ring(12, 0.0f, 0.3f), Ring(16, 0.12f, 0.3f), Ring(19, 0.24f, 0.3f), Ring(24, 0.36f, 0.35f),
             Ring(19, 0.56f, 0.2f), Ring(24, 0.68f, 0.9f), Ring(16, 0.68f, 0.9f, 0.5f), Ring(0, 0.68f, 0.9f, 0.5f)},

@@ -28,6 +28,7 @@ enum class Sound {
     PickUp,
     Refuse,
     Groan,
+    Knock,
     // Loops, for a source of their own.
     Engine,
     TyresOnRoad,

@@ -2,6 +2,7 @@
 
 #include "content/garage/full_vehicle_hint.h"
 #include "content/garage/shop.h"
+#include "content/sounds/opening_sound.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
 #include "engine/animation/animator.h"
@@ -106,6 +107,7 @@ AssembleCanvas& AddBuildScreen(engine::Camera& camera) {
     screen._notEnoughMoneyText =
         AddLabel(root, "<sprite=0> 金币不足", {{0, -70}, {{800, 130}}}, {.size = theme::kHeadingSize});
     screen._notEnoughMoneyText->Owner().SetActive(false);
+    screen._notEnoughMoneyText->Owner().Add<OpeningSound>().sound = Sound::Refuse;
     screen._tweenCurve = engine::Curve::EaseInOut();
     AddWheelPrompt(screen);
     return screen;

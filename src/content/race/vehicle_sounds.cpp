@@ -5,6 +5,7 @@
 
 #include "content/levels/track.h"
 #include "content/sounds/sounds.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/static.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/zombie_behaviour.h"
 #include "game/garage/assemble_manager.h"
+#include "game/garage/weapon.h"
 #include "game/garage/wheel.h"
 #include "game/race/car_controller.h"
 #include "game/race/speed_block_master.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr float kFullSpeed = 30.0f;
 constexpr float kEngineLevel = 0.7f;
 constexpr float kTyreLevel = 0.45f;
+constexpr float kWhirrLevel = 0.3f;
 /// Seconds in which the engine's note goes most of the way to a new one, rising and falling.
 constexpr float kRevUp = 0.18f;
 constexpr float kRevDown = 0.45f;
@@ -91,6 +94,7 @@ void VehicleSounds::OnFrame() {
     Drive(dt);
     Roll(surface, speed, dt);
     Leap(surface);
+    Spin(dt);
 }
 
 VehicleSounds::Surface VehicleSounds::Underneath() const {
@@ -149,8 +153,22 @@ void VehicleSounds::Leap(Surface surface) {
     fall = 0.0f;
 }
 
+/// Weapons that spin do so all race long, and are heard the more the more of them there are.
+void VehicleSounds::Spin(float dt) {
+    if ((untilRecount -= dt) <= 0.0f && AssembleManager::Instance) {
+        untilRecount = 0.5f;
+        spinning = static_cast<int>(
+            std::ranges::count_if(AssembleManager::Instance->weapons, [](const auto& weapon) {
+                return weapon && weapon->weaponType == WeaponType::Melee && weapon->assembled &&
+                       !weapon->isKnockedOff && weapon->Owner().template GetInChildren<engine::Animator>();
+            }));
+    }
+    const float volume = kWhirrLevel * fade * std::min(1.0f, 0.6f + 0.2f * static_cast<float>(spinning - 1));
+    Sustain(*blades, spinning > 0 ? volume : 0.0f, 0.95f + 0.15f * speed);
+}
+
 void VehicleSounds::Silence() {
-    for (const auto& source : {engineLoop, onRoad, onGravel, inWater}) {
+    for (const auto& source : {engineLoop, onRoad, onGravel, inWater, blades}) {
         if (source) Sustain(*source, 0.0f, 1.0f);
     }
     heard.volume = 0.0f;
@@ -236,6 +254,7 @@ void AddVehicleSounds(engine::SceneObject& vehicle, const Track& track) {
         added.onRoad = AddLoop(vehicle, "Tyres on road", Sound::TyresOnRoad);
         added.onGravel = AddLoop(vehicle, "Tyres on gravel", Sound::TyresOnGravel);
         added.inWater = AddLoop(vehicle, "Tyres in water", Sound::TyresInWater);
+        added.blades = AddLoop(vehicle, "Blades", Sound::Whirr);
     });
     vehicle.Add<ZombieChoir>();
 }

@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::AudioSource> onRoad;
     engine::Ref<engine::AudioSource> onGravel;
     engine::Ref<engine::AudioSource> inWater;
+    engine::Ref<engine::AudioSource> blades;  ///< Of the spinning weapons.
 
 protected:
     void OnFrame() override;
@@ -53,6 +54,7 @@ private:
     void Drive(float dt);
     void Roll(Surface surface, float speed, float dt);
     void Leap(Surface surface);
+    void Spin(float dt);
     void Silence();
 
     float speed = 0.0f;  ///< Smoothed, from 0 to 1.
@@ -62,6 +64,8 @@ private:
     float sinceJump = 10.0f;
     float fade = 0.0f;  ///< Of everything, from 0 to 1, after the race.
     bool allowed = true;
+    int spinning = 0;           ///< Spinning weapons still on the vehicle.
+    float untilRecount = 0.0f;  ///< Game seconds.
 };
 
 /// Lets zombies groan near the listener, a few at a time, each from where it stands.

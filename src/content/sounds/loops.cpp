@@ -149,4 +149,24 @@ Samples TyresInWater() {
     return Closed(std::move(samples), 0.5f);
 }
 
+Samples Whirr() {
+    // Whole numbers of cycles in the loop's second, so that it closes on itself.
+    constexpr float kHum = 110.0f;
+    constexpr float kWhine = 660.0f;
+    constexpr float kWobble = 9.0f;
+    Samples samples = Blank(kWhirrLength);
+    MuffledNoise grind(1800.0f, 120);
+    Softener softener(2400.0f);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float seconds = static_cast<float>(i) / kSampleRate;
+        const float wobble = 0.75f + 0.25f * std::sin(kTurn * kWobble * seconds);
+        const float hum = std::sin(kTurn * kHum * seconds) + 0.5f * std::sin(2.0f * kTurn * kHum * seconds) +
+                          0.25f * std::sin(3.0f * kTurn * kHum * seconds);
+        const float whine =
+            0.3f * std::sin(kTurn * kWhine * seconds) + 0.1f * std::sin(2.0f * kTurn * kWhine * seconds);
+        samples[i] = softener.Next(wobble * (hum + whine + 0.25f * grind.Next()));
+    }
+    return Closed(std::move(samples), 0.5f);
+}
+
 }  // namespace content::loops

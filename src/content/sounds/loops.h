@@ -10,6 +10,7 @@ constexpr float kEngineLength = 1.0f;
 constexpr float kTyresOnRoadLength = 1.5f;
 constexpr float kTyresOnGravelLength = 1.2f;
 constexpr float kTyresInWaterLength = 2.0f;
+constexpr float kWhirrLength = 1.0f;
 
 /// A little two-stroke engine ticking over at 80 firings a second, heard at a pitch of 1. Its pitch is its
 /// speed.
@@ -20,5 +21,7 @@ engine::AudioClip::Samples TyresOnRoad();
 engine::AudioClip::Samples TyresOnGravel();
 /// Wheels churning through a ford: a slosh with bubbles.
 engine::AudioClip::Samples TyresInWater();
+/// A blade or a drill spinning on its motor: a hum with a whine over it, which wobbles as the blade turns.
+engine::AudioClip::Samples Whirr();
 
 }  // namespace content::loops

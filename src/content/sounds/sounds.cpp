@@ -131,7 +131,8 @@ Recipe RecipeOf(Sound sound) {
         case Sound::Lose: return {"Lose", 0.32f, 0.0f, {
             Toot(7, 7, 0.0f, 0.4f), Toot(3, 3, 0.24f, 0.4f), Toot(2, 2, 0.48f, 0.4f), Toot(0, -2, 0.72f, 0.85f)},
             kInterface};
-        case Sound::Engine: case Sound::TyresOnRoad: case Sound::TyresOnGravel: case Sound::TyresInWater: break;
+        case Sound::Engine: case Sound::TyresOnRoad: case Sound::TyresOnGravel: case Sound::TyresInWater:
+        case Sound::Whirr: break;
     }
     // clang-format on
     throw std::out_of_range("There is no such sound");
@@ -146,6 +147,7 @@ std::optional<Loop> LoopOf(Sound sound) {
             return Loop{"Tyres on gravel", loops::kTyresOnGravelLength, loops::TyresOnGravel, kDriving};
         case Sound::TyresInWater:
             return Loop{"Tyres in water", loops::kTyresInWaterLength, loops::TyresInWater, kDriving};
+        case Sound::Whirr: return Loop{"Whirr", loops::kWhirrLength, loops::Whirr, kWeapon};
         default: return std::nullopt;
     }
 }

@@ -34,6 +34,7 @@ enum class Sound {
     TyresOnRoad,
     TyresOnGravel,
     TyresInWater,
+    Whirr,
 };
 
 /// The clip of a sound, synthesised when a device first asks for it. All are balanced for a volume of 1.

@@ -92,5 +92,25 @@ TEST(VehicleSounds, ZombiesGroanAFewAtATimeNearTheVehicleAndTheTyresFollowTheGro
     EXPECT_TRUE(inWater);
 }
 
+TEST(VehicleSounds, SpinningWeaponsWhirrWhileTheRaceIsOn) {
+    constexpr int kDrill = 303;
+    const struct {
+        int front;
+        bool whirrs;
+    } cases[] = {{kDrill, true}, {kRam, false}, {kNone, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.front);
+        Vehicle vehicle = Buggy();
+        vehicle.cells[1].front = c.front;
+        TestRace race(vehicle, StraightTrack(300));
+        engine::AudioSource& blades = LoopOf("Whirr");
+        race.game.Run(0.6f);
+        EXPECT_FALSE(blades.IsPlaying());  // In the garage.
+        race.Go();
+        race.game.Run(1.0f);
+        EXPECT_EQ(blades.IsPlaying(), c.whirrs);
+    }
+}
+
 }  // namespace
 }  // namespace test

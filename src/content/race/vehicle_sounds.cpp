@@ -242,6 +242,7 @@ void ListAsGroaning(ZombieBehaviour& zombie) {
 
 void AddVehicleSounds(engine::SceneObject& vehicle, const Track& track) {
     constexpr float kPatchSpacing = 2.0f;
+    PrepareSounds();
     vehicle.Add<engine::AudioListener>();
     vehicle.Add<VehicleSounds>([&](VehicleSounds& added) {
         for (const Track::Ford& ford : track.Fords()) {

@@ -9,7 +9,9 @@
 #include "content/sounds/loops.h"
 #include "content/sounds/tones.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/random.h"
+#include "engine/core/services.h"
 #include "engine/core/static.h"
 #include "modules/audio/audio_manager.h"
 
@@ -227,6 +229,13 @@ engine::AudioClipPtr AnyClipOf(Sound sound) {
 
 float VariedPitch(Sound sound) {
     return Pitch(EntryOf(sound));
+}
+
+void PrepareSounds() {
+    if (!engine::FindService<engine::SoundDevice>()) return;
+    for (int i = 0; i <= static_cast<int>(kLastSound); ++i) {
+        for (const auto& clip : EntryOf(static_cast<Sound>(i)).clips) clip->Load();
+    }
 }
 
 bool EffectsAllowed() {

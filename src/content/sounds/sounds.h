@@ -36,6 +36,7 @@ enum class Sound {
     TyresInWater,
     Whirr,
 };
+inline constexpr Sound kLastSound = Sound::Whirr;
 
 /// The clip of a sound, synthesised when a device first asks for it. All are balanced for a volume of 1.
 engine::AudioClipPtr ClipOf(Sound sound);
@@ -43,6 +44,10 @@ engine::AudioClipPtr ClipOf(Sound sound);
 engine::AudioClipPtr AnyClipOf(Sound sound);
 /// A pitch near 1 for one playing, as far from it as the sound varies.
 float VariedPitch(Sound sound);
+
+/// Makes every sound now, where there is a device to hear them on, so that none is made in the frame that
+/// first plays it. Some 50 ms, once.
+void PrepareSounds();
 
 /// Whether effects may be heard: the player's effects switch, which the audio manager keeps. Effects that
 /// loop on a source of their own ask it in every frame.

@@ -36,7 +36,7 @@ TEST(Sounds, AreShortAndAudibleAndNeitherClipNorPop) {
 /// within.
 TEST(Sounds, LoopsCloseWithoutASeamAndStayBelowFullScale) {
     test::TestEngine game;
-    for (int i = static_cast<int>(kFirstLoop); i <= static_cast<int>(Sound::Whirr); ++i) {
+    for (int i = static_cast<int>(kFirstLoop); i <= static_cast<int>(content::kLastSound); ++i) {
         const auto clip = content::ClipOf(static_cast<Sound>(i));
         SCOPED_TRACE(clip->Name());
         const float told = clip->Length();

@@ -83,22 +83,20 @@ EngineNote EngineNoteAt(float speed, bool throttle, bool inAir) {
 
 void VehicleSounds::OnFrame() {
     const float dt = engine::time::Delta();
-    const CarController* const car = Owner().Get<CarController>().Get();
-    allowed = EffectsAllowed();
-    if (!allowed || !car || !car->CarStarted()) return Silence();
+    if (!car) car = Owner().Get<CarController>();
+    if (!EffectsAllowed() || !car || !car->CarStarted()) return Silence();
     fade = car->raceInitialized ? 1.0f : std::max(0.0f, fade - dt / kFadeOut);
     if (fade <= 0.0f) return Silence();
 
-    const Surface surface = Underneath();
+    const Surface surface = Underneath(*car);
     speed = Approach(speed, engine::Clamp01(std::abs(car->carVelocity.z) / kFullSpeed), kSurfaceChange, dt);
-    Drive(dt);
+    Drive(*car, dt);
     Roll(surface, speed, dt);
-    Leap(surface);
+    Leap(*car, surface, dt);
     Spin(dt);
 }
 
-VehicleSounds::Surface VehicleSounds::Underneath() const {
-    const CarController& car = *Owner().Get<CarController>();
+VehicleSounds::Surface VehicleSounds::Underneath(const CarController& car) const {
     if (car.speedBlockMaster && car.speedBlockMaster->inAir) return Surface::Air;
     if (AssembleManager::Instance) {
         for (const auto& wheel : AssembleManager::Instance->wheels) {
@@ -111,8 +109,7 @@ VehicleSounds::Surface VehicleSounds::Underneath() const {
     return rough ? Surface::Gravel : Surface::Road;
 }
 
-void VehicleSounds::Drive(float dt) {
-    const CarController& car = *Owner().Get<CarController>();
+void VehicleSounds::Drive(const CarController& car, float dt) {
     const bool throttle = car.raceInitialized && car.InputVertical() > 0.0f;
     const bool inAir = car.speedBlockMaster && car.speedBlockMaster->inAir;
     const EngineNote wanted = EngineNoteAt(speed, throttle, inAir);
@@ -134,9 +131,8 @@ void VehicleSounds::Roll(Surface surface, float rolling, float dt) {
     follow(*inWater, Surface::Water, 1.0f);
 }
 
-void VehicleSounds::Leap(Surface surface) {
-    const float dt = engine::time::Delta();
-    const float rise = Owner().Get<CarController>()->rb->Velocity().y;
+void VehicleSounds::Leap(const CarController& car, Surface surface, float dt) {
+    const float rise = car.rb->Velocity().y;
     sinceJump += dt;
     if (surface == Surface::Air) {
         if (airTime == 0.0f && rise > kJumpRise && sinceJump > 1.0f) {

@@ -11,6 +11,7 @@ class AudioSource;
 class SceneObject;
 }  // namespace engine
 
+class CarController;
 class ZombieBehaviour;
 
 namespace content {
@@ -50,20 +51,20 @@ protected:
 private:
     enum class Surface { Air, Road, Gravel, Water };
 
-    Surface Underneath() const;
-    void Drive(float dt);
+    Surface Underneath(const CarController& car) const;
+    void Drive(const CarController& car, float dt);
     void Roll(Surface surface, float speed, float dt);
-    void Leap(Surface surface);
+    void Leap(const CarController& car, Surface surface, float dt);
     void Spin(float dt);
     void Silence();
 
+    engine::Ref<CarController> car;
     float speed = 0.0f;  ///< Smoothed, from 0 to 1.
     EngineNote heard;
     float airTime = 0.0f;  ///< Game seconds off the ground.
     float fall = 0.0f;     ///< The fastest that it came down, units a second.
     float sinceJump = 10.0f;
-    float fade = 0.0f;  ///< Of everything, from 0 to 1, after the race.
-    bool allowed = true;
+    float fade = 0.0f;          ///< Of everything, from 0 to 1, after the race.
     int spinning = 0;           ///< Spinning weapons still on the vehicle.
     float untilRecount = 0.0f;  ///< Game seconds.
 };

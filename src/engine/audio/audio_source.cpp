@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -34,6 +35,23 @@ void AudioListener::OnDisable() {
 
 void PlayOnce(AudioClipPtr clip, float volume, float pitch) {
     if (clip) Use<Mixer>().StartOnce(std::move(clip), volume, pitch);
+}
+
+void StopEveryPlayOnce() {
+    Use<Mixer>().StopOnce();
+}
+
+void Preload(const AudioClip& clip) {
+    if (!FindService<SoundDevice>()) return;
+    if (clip.IsMadeInBackground()) {
+        clip.IsReady();
+    } else {
+        clip.Load();
+    }
+}
+
+bool IsReadyToPlay(const AudioClip& clip) {
+    return !FindService<SoundDevice>() || clip.IsReady();
 }
 
 }  // namespace engine

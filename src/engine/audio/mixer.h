@@ -16,6 +16,8 @@ public:
     std::uint64_t Start(const AudioSource& source);
     void StartOnce(AudioClipPtr clip, float volume, float pitch);
     void Stop(std::uint64_t voiceId);
+    /// Stops every voice that no source owns.
+    void StopOnce();
     bool IsPlaying(std::uint64_t voiceId) const;
 
     void AddListener(const AudioListener& listener) { listeners.push_back(&listener); }

@@ -29,7 +29,7 @@ public:
     explicit SoundDevice(Output output = Output::Speakers);
     ~SoundDevice();
 
-    /// False when the device is not open, or has no channel free.
+    /// False when the device is not open, has no channel free, or the clip is still being made.
     bool Start(const Voice& voice);
     /// Passes on a change of gain, pitch or looping.
     void Update(const Voice& voice);

@@ -2,6 +2,7 @@
 
 #include "content/garage/full_vehicle_hint.h"
 #include "content/garage/shop.h"
+#include "content/music/sound_switches.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
 #include "engine/animation/animator.h"
@@ -107,6 +108,7 @@ AssembleCanvas& AddBuildScreen(engine::Camera& camera) {
         AddLabel(root, "<sprite=0> 金币不足", {{0, -70}, {{800, 130}}}, {.size = theme::kHeadingSize});
     screen._notEnoughMoneyText->Owner().SetActive(false);
     screen._tweenCurve = engine::Curve::EaseInOut();
+    AddSoundSwitches(root);
     AddWheelPrompt(screen);
     return screen;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/core/static.h"
+#include "modules/audio/audio_manager.h"
 
 namespace content {
 namespace {
@@ -98,7 +99,8 @@ engine::AudioClipPtr ClipOf(Sound sound) {
 }
 
 bool EffectsAllowed() {
-    return true;
+    const auto manager = AudioManager::Instance;
+    return !manager || manager->IsSoundFXEnabled();
 }
 
 void Play(Sound sound, float volume) {

@@ -8,14 +8,16 @@
 namespace content {
 namespace {
 
-constexpr float kSize = 124.0f;
-constexpr float kRowY = -480.0f;  ///< From the top: below the part counter and the message that it shows.
-constexpr float kInset = 36.0f + kSize / 2;
+constexpr float kSize = 112.0f;
+/// From the top, in the middle of the top row, between the level and the coins; the race has its progress bar
+/// there, but not this canvas. Lower down, they would be in the way of a finger that turns the vehicle.
+constexpr float kRowY = -115.0f;
+constexpr float kSpacing = 140.0f;
 constexpr engine::Color kDimmed = engine::Color::Hex(0xAEB6C6);
 
 void AddSwitch(engine::SceneObject& canvas, const char* name, float x, Icon icon,
                SoundSwitch::Channel channel) {
-    const ButtonParts parts = AddButton(canvas, name, {{x, kRowY}, {{kSize, kSize}}, anchor::kTopRight},
+    const ButtonParts parts = AddButton(canvas, name, {{x, kRowY}, {{kSize, kSize}}, anchor::kTop},
                                         {.color = theme::kInfo, .icon = icon});
     auto& control = parts.button.Owner().Add<SoundSwitch>();
     control.channel = channel;
@@ -31,8 +33,8 @@ void AddSwitch(engine::SceneObject& canvas, const char* name, float x, Icon icon
 }  // namespace
 
 void AddSoundSwitches(engine::SceneObject& canvas) {
-    AddSwitch(canvas, "Music switch", -kInset - kSize - 24.0f, Icon::Music, SoundSwitch::Channel::Music);
-    AddSwitch(canvas, "Effects switch", -kInset, Icon::Speaker, SoundSwitch::Channel::Effects);
+    AddSwitch(canvas, "Music switch", -kSpacing / 2, Icon::Music, SoundSwitch::Channel::Music);
+    AddSwitch(canvas, "Effects switch", kSpacing / 2, Icon::Speaker, SoundSwitch::Channel::Effects);
 }
 
 }  // namespace content

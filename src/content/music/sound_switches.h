@@ -6,7 +6,7 @@ class SceneObject;
 
 namespace content {
 
-/// The music and effects switches at the screen's right edge, below the part counter.
+/// The music and effects switches, side by side in the middle of the top row.
 void AddSoundSwitches(engine::SceneObject& canvas);
 
 }  // namespace content

@@ -13,8 +13,8 @@
 namespace content {
 namespace {
 
-constexpr float kGarageVolume = 0.8f;
-constexpr float kRaceVolume = 0.6f;  ///< Under the engine and the hits.
+constexpr float kGarageVolume = 1.0f;
+constexpr float kRaceVolume = 0.85f;  ///< Under the engine and the hits.
 
 const char* NameOf(Tune tune) {
     switch (tune) {

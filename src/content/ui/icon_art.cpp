@@ -222,7 +222,8 @@ Artwork IconArtwork(Icon icon) {
         case Icon::Skull: return Skull();
         case Icon::Music: return Music();
         case Icon::Speaker: return Speaker();
-        case Icon::Strike: return Outlined(F::Stroke({{-37, -37}, {37, 37}}, 13));
+        case Icon::Strike:
+            return Outlined(F::Circle({}, 35).Edge(10) | F::Stroke({{-25, -25}, {25, 25}}, 10));
         case Icon::Trophy: return Trophy();
         case Icon::Warning: return Warning();
         case Icon::Coin: return Coin();

@@ -17,10 +17,9 @@ float Approach(float value, float target, float step) {
 }  // namespace
 
 void MusicDirector::Play(engine::AudioClipPtr tune) {
-    if (!tune || tune == current) return;
-    current = std::move(tune);
-    started = false;
-    if (std::ranges::find(tunes, current, &Fading::tune) == tunes.end()) tunes.push_back({current});
+    if (!tune || tune == wanted) return;
+    wanted = std::move(tune);
+    if (std::ranges::find(tunes, wanted, &Fading::tune) == tunes.end()) tunes.push_back({wanted});
     StartWhenReady();
 }
 
@@ -29,7 +28,7 @@ void MusicDirector::Duck(float seconds) {
 }
 
 void MusicDirector::Resume() {
-    started = false;
+    heard = nullptr;
     for (Fading& fading : tunes) fading.level = 0.0f;
     StartWhenReady();
 }
@@ -51,25 +50,25 @@ void MusicDirector::OnFrame() {
 }
 
 void MusicDirector::StartWhenReady() {
-    if (started || !current || !manager || !manager->IsMusicEnabled()) return;
-    if (!engine::IsReadyToPlay(*current)) return;
-    const auto source = manager->PreloadedSource(*current);
+    if (heard == wanted || !wanted || !manager || !manager->IsMusicEnabled()) return;
+    if (!engine::IsReadyToPlay(*wanted)) return;
+    const auto source = manager->PreloadedSource(*wanted);
     if (!source) {
-        engine::log::Error("The tune \"{}\" has no source of its own in the audio manager", current->Name());
-        current = nullptr;
+        engine::log::Error("The tune \"{}\" has no source of its own in the audio manager", wanted->Name());
+        wanted = heard;
         return;
     }
-    started = true;
+    heard = wanted;
     // A tune that is still fading out fades back in from where it is.
     if (source->IsPlaying()) return;
-    manager->PlaySound(*current, /*loop=*/true);
+    manager->PlaySound(*heard, /*loop=*/true);
     // Heard from the end of this frame, so it is silent until the fade begins.
     source->volume = 0.0f;
 }
 
 void MusicDirector::Fade(float seconds) {
     for (Fading& fading : tunes) {
-        const bool isHeard = fading.tune == current && started;
+        const bool isHeard = fading.tune == heard;
         const float target = isHeard ? 1.0f : 0.0f;
         fading.level = Approach(fading.level, target, seconds / std::max(crossfadeTime, 1e-3f));
         if (fading.level == 0.0f && !isHeard) {

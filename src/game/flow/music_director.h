@@ -26,7 +26,8 @@ public:
     void Duck(float seconds);
     /// Starts the current tune again, as music is switched on; the manager does not resume it.
     void Resume();
-    const engine::AudioClipPtr& Current() const { return current; }
+    /// The tune asked for last, whether it is heard yet or not.
+    const engine::AudioClipPtr& Current() const { return wanted; }
 
 protected:
     void OnCreate() override;
@@ -43,8 +44,8 @@ private:
     void ApplyVolumes();
 
     engine::Ref<AudioManager> manager;
-    engine::AudioClipPtr current;
-    bool started = false;  ///< Whether the current tune was started since it was asked for.
+    engine::AudioClipPtr wanted;
+    engine::AudioClipPtr heard;  ///< Empty while nothing is to be heard.
     std::vector<Fading> tunes;
     float duck = 1.0f;
     float duckUntil = -1.0f;  ///< Unscaled time.

@@ -34,16 +34,15 @@ engine::Score CanyonTune() {
                 "F#5-3 D5 B4-4 | G4 B4 D5 G5 B5-4 | A5-2 E5-2 C#5-2 A4-2 | G4 A4 C#5 E5 G5-2 E5-2");
 
     song.Arpeggio(banjo, 0, 32, 62, 72);
-    song.Comp(guitar, 4, 32, "..x...x...x...x.", 55);
+    song.Comp(guitar, 0, 32, "..x...x...x...x.", 55);
     song.Comp(fiddle, 12, 20, "x-------x-------", 62, 56);
     song.Comp(fiddle, 28, 32, "x---------------", 62, 56);
 
-    song.Bass(bass, 0, 4, "1.......5.......", 38);
-    song.Bass(bass, 4, 32, "1.......5.....7.", 38);
+    song.Bass(bass, 0, 32, "1.......5.....7.", 38);
 
     song.Beat(drums, kLowWoodBlock, 0, 32, "X.oxX.oxX.oxX.ox", 62);
-    song.Beat(drums, kKick, 4, 32, "x.......x.......");
-    song.Beat(drums, kSnare, 4, 32, "....x.......x...", 78);
+    song.Beat(drums, kKick, 0, 32, "x.......x.......");
+    song.Beat(drums, kSnare, 0, 32, "....x.......x...", 78);
     song.Beat(drums, kTambourine, 12, 28, "..x...x...x...x.", 62);
     song.Beat(drums, kSnare, 19, 20, "........xoxoxoxo", 70);
     for (const int bar : {4, 12, 20, 28}) song.Beat(drums, kCrash, bar, bar + 1, "X...............", 75);

@@ -35,19 +35,15 @@ engine::Score MeadowTune() {
                 "B4-2 C5-2 D5-2 E5-2 | F#5-2 E5-2 D5-2 C5-2 | B4-2 G4-2 C5-2 E5-2 | D5-4 F#5-2 A5-2");
     song.Melody(glockenspiel, 0, "G5 B5 D6 B5 G5 B5 D6-2 | r-8 | G5 B5 D6 G6 D6 B5 G5-2 | r-4 A5-2 F#5-2");
 
-    song.Comp(guitar, 0, 4, "x.......x.......", 55, 70);
-    song.Comp(guitar, 4, 32, "X.x.x.xox.x.x.xo", 55);
+    song.Comp(guitar, 0, 32, "X.x.x.xox.x.x.xo", 55);
     song.Arpeggio(glockenspiel, 12, 20, 72, 52);
     song.Comp(strings, 12, 28, "x---------------", 52, 58);
 
-    song.Bass(bass, 0, 4, "1.......5.......", 40);
-    song.Bass(bass, 4, 32, "1...5...1.5.5.7.", 40);
+    song.Bass(bass, 0, 32, "1...5...1.5.5.7.", 40);
 
-    song.Beat(drums, kClosedHat, 0, 4, "x.x.x.x.x.x.x.x.", 70);
-    song.Beat(drums, kKick, 2, 4, "x.......x.......");
-    song.Beat(drums, kKick, 4, 32, "x.......x.x.....");
-    song.Beat(drums, kSnare, 4, 32, "....x.......x...");
-    song.Beat(drums, kClosedHat, 4, 32, "x.o.x.o.x.o.x.o.", 80);
+    song.Beat(drums, kKick, 0, 32, "x.......x.x.....");
+    song.Beat(drums, kSnare, 0, 32, "....x.......x...");
+    song.Beat(drums, kClosedHat, 0, 32, "x.o.x.o.x.o.x.o.", 80);
     song.Beat(drums, kTambourine, 12, 20, "....x.......x..x", 70);
     song.Beat(drums, kSnare, 11, 12, "........x.x.xxxx", 70);
     song.Beat(drums, kSnare, 27, 28, "............xoxo", 70);

@@ -34,21 +34,18 @@ engine::Score TownTune() {
     song.Melody(brass, 28,
                 "Bb5-3 G5 Eb5-2 D5-2 | F5-3 D5 A4-2 C5-2 | Eb5-3 C5 G4-2 Bb4-2 | C5-2 F5-2 Eb5-2 C5-2", -1);
 
-    song.Comp(piano, 4, 32, "..x-..x...x-.x..", 58);
-    song.Comp(piano, 0, 4, "x---....x---....", 58, 64);
+    song.Comp(piano, 0, 32, "..x-..x...x-.x..", 58);
     song.Comp(brass, 12, 28, "...x......x.....", 62, 76);
     song.Comp(pad, 0, 4, "x---------------", 53, 56);
     song.Comp(pad, 28, 32, "x---------------", 53, 56);
 
-    song.Bass(bass, 0, 4, "1.......1.......", 34);
-    song.Bass(bass, 4, 32, "1..1.8..5..1.7..", 34);
+    song.Bass(bass, 0, 32, "1..1.8..5..1.7..", 34);
 
-    song.Beat(drums, kClosedHat, 0, 4, "x.x.x.x.x.x.x.x.", 66);
-    song.Beat(drums, kKick, 4, 32, "x.....x.x.....x.");
-    song.Beat(drums, kSnare, 4, 32, "....x.......x...", 84);
+    song.Beat(drums, kKick, 0, 32, "x.....x.x.....x.");
+    song.Beat(drums, kSnare, 0, 32, "....x.......x...", 84);
     song.Beat(drums, kClap, 12, 28, "....x.......x...", 70);
-    song.Beat(drums, kClosedHat, 4, 32, "xoxoxoxoxoxoxo..", 74);
-    song.Beat(drums, kOpenHat, 4, 32, "..............x.", 66);
+    song.Beat(drums, kClosedHat, 0, 32, "xoxoxoxoxoxoxo..", 74);
+    song.Beat(drums, kOpenHat, 0, 32, "..............x.", 66);
     song.Beat(drums, kCowbell, 12, 20, "x.....x.....x...", 50);
     for (const int bar : {4, 12, 20, 28}) song.Beat(drums, kCrash, bar, bar + 1, "X...............", 75);
     return song.Score();

@@ -6,7 +6,7 @@ namespace content::music {
 /// D major on horseback: harmonica and trumpet over a banjo, guitar chucks and hooves on wood blocks.
 engine::Score CanyonTune() {
     using namespace drum;
-    Song song(108.0f, 32, 1.40f);
+    Song song(108.0f, 32, 1.97f);
     const int harmonica = song.Part(22, 96, 45);
     const int trumpet = song.Part(56, 88, 55);
     const int banjo = song.Part(105, 84, 35);

@@ -7,7 +7,7 @@ namespace content::music {
 /// spanners.
 engine::Score GarageTune() {
     using namespace drum;
-    Song song(112.0f, 32, 1.50f);
+    Song song(112.0f, 32, 2.11f);
     const int marimba = song.Part(12, 108, 40);
     const int clarinet = song.Part(71, 92, 50);
     const int piano = song.Part(4, 74, 40);

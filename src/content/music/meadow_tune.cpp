@@ -6,7 +6,7 @@ namespace content::music {
 /// G major at a trot: a flute over strummed guitar, with a glockenspiel for the sunshine.
 engine::Score MeadowTune() {
     using namespace drum;
-    Song song(120.0f, 32, 1.05f);
+    Song song(120.0f, 32, 1.48f);
     const int flute = song.Part(73, 100, 45);
     const int guitar = song.Part(25, 82, 35);
     const int glockenspiel = song.Part(9, 62, 60);

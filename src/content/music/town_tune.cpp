@@ -6,7 +6,7 @@ namespace content::music {
 /// B flat at dusk, with a spring in it: alto sax and brass stabs over electric piano and slap bass.
 engine::Score TownTune() {
     using namespace drum;
-    Song song(124.0f, 32, 1.26f);
+    Song song(124.0f, 32, 1.78f);
     const int sax = song.Part(65, 100, 45);
     const int brass = song.Part(61, 78, 45);
     const int piano = song.Part(4, 78, 45);

@@ -28,7 +28,7 @@ struct ScorePart {
 struct Score {
     float beatsPerMinute = 120.0f;
     float beats = 128.0f;  ///< The length of one pass.
-    float gain = 0.5f;     ///< Of the synthesiser; about the loudest that never clips.
+    float gain = 0.5f;     ///< Of the synthesiser; the loudest peaks are rounded off below -1 dBFS.
     std::vector<ScorePart> parts;
 
     float Seconds() const { return beats * 60.0f / beatsPerMinute; }

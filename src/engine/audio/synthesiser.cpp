@@ -180,8 +180,8 @@ private:
     fluid_synth_t* synth = nullptr;
 };
 
-constexpr float kKnee = 0.5f;     ///< Samples below this are left as they are.
-constexpr float kCeiling = 0.7f;  ///< About -3 dBFS, which nothing exceeds.
+constexpr float kKnee = 0.6f;      ///< Samples below this are left as they are.
+constexpr float kCeiling = 0.89f;  ///< About -1 dBFS, which nothing exceeds.
 
 /// Rounds off the tops of the loudest drum hits, so that the music can be loud without clipping.
 float Soften(float sample) {

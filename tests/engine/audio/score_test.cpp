@@ -37,7 +37,7 @@ TEST(Score, RendersOnePassThatLoopsWithoutASeam) {
     const auto samples = engine::RenderScore(HeldChords());
     ASSERT_EQ(samples.size(), std::size_t(4 * AudioClip::kSampleRate));
     EXPECT_GT(Peak(samples), 0.05f);
-    EXPECT_LE(Peak(samples), 0.71f);
+    EXPECT_LE(Peak(samples), 0.9f);
 
     // The chord held to the end rings on into the start, which a first pass would begin in silence.
     EXPECT_GT(Peak(std::span(samples).first(50)), 0.01f);

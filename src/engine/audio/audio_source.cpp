@@ -41,8 +41,17 @@ void StopEveryPlayOnce() {
     Use<Mixer>().StopOnce();
 }
 
+namespace {
+
+bool CanBeHeard() {
+    auto* const device = FindService<SoundDevice>();
+    return device && device->CanBeHeard();
+}
+
+}  // namespace
+
 void Preload(const AudioClip& clip) {
-    if (!FindService<SoundDevice>()) return;
+    if (!CanBeHeard()) return;
     if (clip.IsMadeInBackground()) {
         clip.IsReady();
     } else {
@@ -51,7 +60,7 @@ void Preload(const AudioClip& clip) {
 }
 
 bool IsReadyToPlay(const AudioClip& clip) {
-    return !FindService<SoundDevice>() || clip.IsReady();
+    return !CanBeHeard() || clip.IsReady();
 }
 
 }  // namespace engine

@@ -48,11 +48,11 @@ void PlayOnce(AudioClipPtr clip, float volume = 1.0f, float pitch = 1.0f);
 /// Silences at once everything that `PlayOnce` started.
 void StopEveryPlayOnce();
 
-/// Has the clip made ahead of its first playing, where there is a device to hear it on: at once, or on a
+/// Has the clip made ahead of its first playing, where there is a device that may be heard: at once, or on a
 /// thread of its own for a clip that is made in the background.
 void Preload(const AudioClip& clip);
-/// Whether playing the clip now is heard from its start: it is made, or there is no device to wait for.
-/// Starts the making of a clip that is made in the background.
+/// Whether playing the clip now is heard from its start: it is made, or there is no device that could be
+/// heard to wait for. Starts the making of a clip that is made in the background.
 bool IsReadyToPlay(const AudioClip& clip);
 
 }  // namespace engine

@@ -163,6 +163,10 @@ void SoundDevice::Stop(std::uint64_t voiceId) {
     if (const Channel* channel = backend->ChannelOf(voiceId)) alSourceStop(channel->source);
 }
 
+bool SoundDevice::CanBeHeard() {
+    return backend->IsOpen() || backend->opening.valid();
+}
+
 AudioClip::Samples SoundDevice::Render(float seconds) {
     AudioClip::Samples samples(static_cast<std::size_t>(seconds * AudioClip::kSampleRate));
     if (backend->IsOpen()) {

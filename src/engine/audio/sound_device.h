@@ -35,6 +35,10 @@ public:
     void Update(const Voice& voice);
     void Stop(std::uint64_t voiceId);
 
+    /// False once it is known that nothing will be heard, as the speakers could not be opened; true while
+    /// they are being opened.
+    bool CanBeHeard();
+
     /// Mixes the next seconds of a `Memory` device, at the sample rate of clips.
     AudioClip::Samples Render(float seconds);
 

@@ -74,7 +74,9 @@ AudioClip::CompactSamples AudioClip::TakeCompactSamples() const {
     try {
         made = making.get();
     } catch (const std::exception& error) {
-        log::Error("The sound \"{}\" could not be made: {}", name, error.what());
+        // Told here, as the log is not for other threads. A machine may lack what music is made with.
+        log::Warning("The sound \"{}\" is silent: {}", name, error.what());
+        return CompactSamples(*count);
     }
     if (made.size() != *count) {
         log::Error("The sound \"{}\" was made {} samples long instead of {}", name, made.size(), *count);

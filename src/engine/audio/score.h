@@ -38,7 +38,8 @@ struct Score {
 /// asked for. Silent on a machine without the synthesiser or a sound font.
 AudioClipPtr MakeMusic(std::string name, Score score);
 
-/// Plays the score now, on the calling thread; the samples of `MakeMusic`.
+/// Plays the score now, on the calling thread; the samples of `MakeMusic`. Throws `std::runtime_error` on a
+/// machine without the synthesiser or a sound font.
 AudioClip::CompactSamples RenderScore(const Score& score);
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
-#include <mutex>
+#include <stdexcept>
 
 #include <dlfcn.h>
 #include <fluidsynth.h>
+#include <fmt/format.h>
 
 #include "engine/audio/score.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
@@ -201,10 +201,8 @@ AudioClip::CompactSamples RenderScore(const Score& score) {
     AudioClip::CompactSamples samples(count);
     const FluidSynth* const library = Library();
     const char* const soundFont = FindSoundFont();
-    if (!library || !soundFont) {
-        log::Warning("Music is silent: there is no {}", library ? "General MIDI sound font" : "FluidSynth");
-        return samples;
-    }
+    if (!library) throw std::runtime_error("there is no FluidSynth");
+    if (!soundFont) throw std::runtime_error("there is no General MIDI sound font");
 
     Synth synth(*library, soundFont, score.gain);
     const std::vector<int> channels = Channels(score);

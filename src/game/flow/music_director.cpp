@@ -1,6 +1,8 @@
 #include "game/flow/music_director.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -88,6 +90,7 @@ void MusicDirector::ApplyVolumes() {
         if (!source) continue;
         const auto entry = std::ranges::find(manager->audio, fading.tune, &AudioClipAttribute::audioClip);
         const float full = entry == manager->audio.end() ? 1.0f : entry->volumn;
-        source->volume = full * fading.level * duck;
+        // Equal power: halfway through, the two tunes together are as loud as either alone.
+        source->volume = full * std::sin(fading.level * std::numbers::pi_v<float> / 2) * duck;
     }
 }

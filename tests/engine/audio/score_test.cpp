@@ -1,8 +1,11 @@
 #include "engine/audio/score.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -67,6 +70,48 @@ TEST(Score, IsMadeInTheBackgroundAndHeardFromItsStartOnceReady) {
     game.Step();
     const auto heard = device->Render(0.5f);
     EXPECT_GT(std::ranges::max(heard), 0.05f);
+}
+
+/// Waits up to five seconds of real time, which the test's clock does not follow.
+bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return condition();
+}
+
+TEST(Score, IsMadeOnlyWhereADeviceCouldHearIt) {
+    for (const bool withDevice : {false, true}) {
+        SCOPED_TRACE(withDevice ? "with a device" : "without one");
+        engine::EngineSettings settings;
+        if (withDevice) {
+            settings.services.Provide(
+                std::make_shared<engine::SoundDevice>(engine::SoundDevice::Output::Memory));
+        }
+        test::TestEngine game(std::move(settings));
+        std::promise<void> finish;
+        const auto started = std::make_shared<std::atomic<bool>>(false);
+        const auto clip = std::make_shared<AudioClip>(
+            "Tune", 100,
+            [started, finished = finish.get_future().share()] {
+                *started = true;
+                finished.wait();
+                return AudioClip::CompactSamples(100);
+            },
+            AudioClip::InBackground{});
+        engine::Preload(*clip);
+        game.Run(0.5f);
+        if (withDevice) {
+            EXPECT_TRUE(WaitFor([&] { return bool(*started); }));
+            EXPECT_FALSE(engine::IsReadyToPlay(*clip));
+            finish.set_value();
+            EXPECT_TRUE(WaitFor([&] { return engine::IsReadyToPlay(*clip); }));
+        } else {
+            EXPECT_TRUE(engine::IsReadyToPlay(*clip));
+            EXPECT_FALSE(*started);
+            finish.set_value();
+        }
+    }
 }
 
 }  // namespace

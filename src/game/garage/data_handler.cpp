@@ -1,5 +1,6 @@
 #include "game/garage/data_handler.h"
 
+#include <charconv>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,32 @@ constexpr std::pair<const char*, int KeyValue::*> kFields[] = {
     {"rightVal", &KeyValue::rightVal},   {"frontVal", &KeyValue::frontVal},
     {"topVal", &KeyValue::topVal},
 };
+
+constexpr std::pair<const char*, int KeyValue::*> kSlotFields[] = {
+    {"blockVal", &KeyValue::blockVal}, {"leftVal", &KeyValue::leftVal}, {"rightVal", &KeyValue::rightVal},
+    {"frontVal", &KeyValue::frontVal}, {"topVal", &KeyValue::topVal},
+};
+
+std::string_view SkipSpaces(std::string_view text) {
+    const auto start = text.find_first_not_of(" \t\r\n");
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+/// The whole integer after `"name":` in one record's text, if it is there and was not cut short.
+std::optional<int> FindCode(std::string_view record, std::string_view name) {
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    std::optional<int> found;
+    for (auto at = record.find(quoted); at != std::string_view::npos; at = record.find(quoted, at + 1)) {
+        std::string_view rest = SkipSpaces(record.substr(at + quoted.size()));
+        if (!rest.starts_with(':')) continue;
+        rest = SkipSpaces(rest.substr(1));
+        int code = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), code);
+        const std::string_view after = SkipSpaces(rest.substr(end - rest.data()));
+        if (error == std::errc{} && (after.starts_with(',') || after.starts_with('}'))) found = code;
+    }
+    return found;
+}
 
 std::optional<KeyValue> ReadRecord(const Json& json) {
     KeyValue record;
@@ -48,6 +75,26 @@ DataHandler::CellData DataHandler::CellData::FromJson(std::string_view text) {
     return data;
 }
 
+std::vector<KeyValue> DataHandler::CellData::NamedParts(std::string_view text) {
+    // Records hold no objects, so each one runs from its brace to the next brace of either kind.
+    std::vector<KeyValue> records;
+    for (auto start = text.find('{'); start != std::string_view::npos;) {
+        const auto end = text.find_first_of("{}", start + 1);
+        const std::string_view record =
+            text.substr(start, end == std::string_view::npos ? end : end - start + 1);
+        KeyValue parts;
+        bool namesAny = false;
+        for (const auto& [name, field] : kSlotFields) {
+            const std::optional<int> code = FindCode(record, name);
+            parts.*field = code.value_or(kNoPart);
+            namesAny |= code && *code >= 0;
+        }
+        if (namesAny) records.push_back(parts);
+        start = end == std::string_view::npos ? end : text.find('{', end);
+    }
+    return records;
+}
+
 std::string DataHandler::CellData::ToJson() const {
     Json list = Json::array();
     for (const KeyValue& record : cellData) {
@@ -72,8 +119,10 @@ int DataHandler::GetValue(engine::Ref<Part> part) {
 
 void DataHandler::LoadCellData() {
     if (!HasCellData()) return;
-    CellData data = CellData::FromJson(engine::Prefs().GetString(CellDataKey));
+    const std::string text = engine::Prefs().GetString(CellDataKey);
+    CellData data = CellData::FromJson(text);
     cells = std::move(data.cellData);
+    named = CellData::NamedParts(text);
     damaged = data.damaged;
 }
 

@@ -1,5 +1,9 @@
 #include "playthrough/mechanic.h"
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/camera/camera.h"
@@ -8,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "foundation/extensions/ray_cast_extender.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
@@ -36,7 +42,9 @@ constexpr float kMostTurnPixels = 20.0f;  ///< In one frame.
 /// Near the yaw wanted, the swipe pauses this many frames for the base to catch up with it.
 constexpr float kSettleWithin = 30.0f;
 constexpr int kSettleFrames = 6;
-/// Pixels from the middle of a thing at which to try for it.
+constexpr int kGripSamples = 13;  ///< Points along each side of a part's outline that are tried for a grip.
+constexpr int kGripTurns = 8;     ///< Views of the vehicle, evenly around it, in which a part is looked for.
+/// Pixels from the middle of a marker at which to try for it.
 constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
 constexpr glm::vec2 kEmptySpot{0.5f, 0.84f};
@@ -115,16 +123,83 @@ engine::Refs<Wheel> Axle(int end) {
     return wheels;
 }
 
-/// A screen point at which the part is not hidden by others.
-glm::vec2 GripOn(const Part& part) {
-    for (const glm::vec2& nudge : kNudges) {
-        const glm::vec2 point = OnScreen(part) + nudge;
-        const auto hit = engine::physics::CastRay(engine::Camera::Main()->ScreenRay(point),
-                                                  engine::physics::kUnlimited, DragHandler::kPartMask);
-        if (hit && &hit->collider->Owner() == &part.Owner()) return point;
+/// The corners of the part's box, as the camera shows them.
+engine::Rect OutlineOnScreen(const Part& part) {
+    const engine::Bounds bounds = part.Owner().Get<engine::Collider>()->WorldBounds();
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Rect outline{glm::vec2(std::numeric_limits<float>::max()),
+                         glm::vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                              corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z};
+        const glm::vec2 onScreen = camera.WorldToScreen(point);
+        outline.min = glm::min(outline.min, onScreen);
+        outline.max = glm::max(outline.max, onScreen);
+    }
+    return outline;
+}
+
+/// Whether a press there would take hold of the part: it would be on no widget, above the shop, and the
+/// first part under it.
+bool TakesHold(const Part& part, glm::vec2 point) {
+    const glm::vec2 screen = engine::ScreenSize();
+    if (point.x <= 0.0f || point.y <= 0.0f || point.x >= screen.x || point.y >= screen.y) return false;
+    if (point.y < DragHandler::kInventoryShare * screen.y || engine::GraphicAt(point)) return false;
+    engine::RayHit hit;
+    return RayCastExtender::DoesRayHit(*engine::Camera::Main(), point, hit, DragHandler::kPartMask) &&
+           &hit.collider->Owner() == &part.Owner();
+}
+
+/// Of the points in the part's outline at which a press takes hold of it, the one with the most such points
+/// around it, so that a base still coming to rest does not slip it from under the finger.
+std::optional<glm::vec2> FindGrip(const Part& part) {
+    const engine::Rect outline = OutlineOnScreen(part);
+    const glm::vec2 step = outline.Size() / static_cast<float>(kGripSamples - 1);
+    std::vector<std::vector<bool>> holds(kGripSamples, std::vector<bool>(kGripSamples));
+    for (int i = 0; i < kGripSamples; ++i) {
+        for (int j = 0; j < kGripSamples; ++j)
+            holds[i][j] = TakesHold(part, outline.min + step * glm::vec2(i, j));
+    }
+    std::optional<glm::vec2> best;
+    int bestNeighbours = -1;
+    for (int i = 0; i < kGripSamples; ++i) {
+        for (int j = 0; j < kGripSamples; ++j) {
+            if (!holds[i][j]) continue;
+            int neighbours = 0;
+            for (int di = -1; di <= 1; ++di) {
+                for (int dj = -1; dj <= 1; ++dj) {
+                    const int ni = i + di;
+                    const int nj = j + dj;
+                    neighbours +=
+                        ni >= 0 && nj >= 0 && ni < kGripSamples && nj < kGripSamples && holds[ni][nj];
+                }
+            }
+            if (neighbours > bestNeighbours) {
+                best = outline.min + step * glm::vec2(i, j);
+                bestNeighbours = neighbours;
+            }
+        }
+    }
+    return best;
+}
+
+float BaseYaw() {
+    return Garage().Owner().GetInChildren<BaseRotator>()->GetTransform().Euler().y;
+}
+
+}  // namespace
+
+glm::vec2 GripOn(Hand& hand, const Part& part) {
+    const float start = BaseYaw();
+    for (int turn = 0; turn < kGripTurns; ++turn) {
+        if (turn > 0) TurnBase(hand, start + 360.0f * static_cast<float>(turn) / kGripTurns);
+        if (const auto grip = FindGrip(part)) return *grip;
     }
     throw Stuck(fmt::format("the part at ({}, {}) is out of reach", part.location.x, part.location.y));
 }
+
+namespace {
 
 /// False when there are wheels to replace, but not the means.
 bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
@@ -134,7 +209,7 @@ bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
         const glm::ivec2 location = wheel->location;
         const int side = wheel->side;
         TurnBase(hand, side > 0 ? 0.0f : 180.0f);
-        hand.Drag(GripOn(*wheel), engine::ScreenSize() * kOverTheShop);
+        hand.Drag(GripOn(hand, *wheel), engine::ScreenSize() * kOverTheShop);
         const auto samePlaceFirst = [=](const Target& marker) {
             return marker.location != location || marker.side != side;
         };

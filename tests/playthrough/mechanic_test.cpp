@@ -1,0 +1,59 @@
+#include "playthrough/mechanic.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/camera/camera.h"
+#include "engine/core/application.h"
+#include "engine/physics/collider.h"
+#include "foundation/extensions/ray_cast_extender.h"
+#include "game/garage/assemble_manager.h"
+#include "game/garage/drag_handler.h"
+#include "game/shop/slot.h"
+#include "game/shop/tabs.h"
+#include "scenes/saved_game.h"
+#include "support/test_engine.h"
+
+namespace {
+
+/// The part that a press at the middle of this one would take.
+engine::Ref<engine::SceneObject> InFrontOfTheMiddle(const Part& part) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::RayHit hit;
+    const glm::vec2 middle = camera.WorldToScreen(part.GetTransform().Position());
+    if (!RayCastExtender::DoesRayHit(camera, middle, hit, DragHandler::kPartMask)) return {};
+    return hit.collider->Owner();
+}
+
+TEST(Mechanic, TakesHoldOfARearWheelThatBlocksHaveBoxedIn) {
+    // Three blocks hide the right rear wheel from the side that it faces.
+    const std::vector<KeyValue> layout = {
+        {.blockVal = 5},
+        {.positionY = -1, .blockVal = 100, .leftVal = 200, .rightVal = 200},
+        {.positionX = 1, .blockVal = 100},
+        {.positionX = 2, .blockVal = 100},
+        {.positionX = 2, .positionY = -1, .blockVal = 100},
+        {.positionX = -1, .blockVal = 100, .leftVal = 200},
+        {.positionX = 3, .blockVal = 100, .rightVal = 200},
+    };
+    test::TestEngine game(test::GameFrom({.level = 21, .layout = layout}));
+    ASSERT_TRUE(
+        game.RunUntil([] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; }));
+    game.Step(2);
+    EXPECT_EQ(game.CountLogged("has been repaired"), 0);
+    playthrough::Hand hand(game.Input(), [&] { game.Step(); });
+    const auto& wheels = AssembleManager::Instance->wheels;
+    const auto boxedIn = std::ranges::find_if(
+        wheels, [](const auto& wheel) { return wheel->location == glm::ivec2(0, -1) && wheel->side > 0; });
+    ASSERT_NE(boxedIn, wheels.end());
+    const engine::Ref<Wheel> wheel = *boxedIn;
+
+    playthrough::TurnBase(hand, 0.0f);
+    ASSERT_NE(InFrontOfTheMiddle(*wheel), engine::Ref(wheel->Owner()));
+    const Slot& stock = Tab::Tabs::SlotOf(PartType::Wheel, wheel->ID);
+    const int owned = stock.InventoryCount();
+    hand.Drag(playthrough::GripOn(hand, *wheel), engine::ScreenSize() * glm::vec2(0.5f, 0.15f));
+    EXPECT_FALSE(wheel->assembled);
+    EXPECT_EQ(stock.InventoryCount(), owned + 1);
+}
+
+}  // namespace

@@ -44,6 +44,8 @@ constexpr float kSettleWithin = 30.0f;
 constexpr int kSettleFrames = 6;
 constexpr int kGripSamples = 13;  ///< Points along each side of a part's outline that are tried for a grip.
 constexpr int kGripTurns = 8;     ///< Views of the vehicle, evenly around it, in which a part is looked for.
+constexpr int kMostSettleFrames = 60;
+constexpr float kSettledDegrees = 0.05f;  ///< Of the base's turn in one frame.
 /// Pixels from the middle of a marker at which to try for it.
 constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
@@ -125,7 +127,7 @@ engine::Refs<Wheel> Axle(int end) {
 
 /// The corners of the part's box, as the camera shows them.
 engine::Rect OutlineOnScreen(const Part& part) {
-    const engine::Bounds bounds = part.Owner().Get<engine::Collider>()->WorldBounds();
+    const engine::Bounds bounds = part.Owner().Get<engine::Collider>()->WorldBounds();  // What a press hits.
     const engine::Camera& camera = *engine::Camera::Main();
     engine::Rect outline{glm::vec2(std::numeric_limits<float>::max()),
                          glm::vec2(std::numeric_limits<float>::lowest())};
@@ -156,28 +158,26 @@ bool TakesHold(const Part& part, glm::vec2 point) {
 std::optional<glm::vec2> FindGrip(const Part& part) {
     const engine::Rect outline = OutlineOnScreen(part);
     const glm::vec2 step = outline.Size() / static_cast<float>(kGripSamples - 1);
-    std::vector<std::vector<bool>> holds(kGripSamples, std::vector<bool>(kGripSamples));
+    const auto pointAt = [&](int i, int j) { return outline.min + step * glm::vec2(i, j); };
+    std::vector<bool> holds(kGripSamples * kGripSamples);
     for (int i = 0; i < kGripSamples; ++i) {
-        for (int j = 0; j < kGripSamples; ++j)
-            holds[i][j] = TakesHold(part, outline.min + step * glm::vec2(i, j));
+        for (int j = 0; j < kGripSamples; ++j) holds[i * kGripSamples + j] = TakesHold(part, pointAt(i, j));
     }
+    const auto holdsAt = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < kGripSamples && j < kGripSamples && holds[i * kGripSamples + j];
+    };
     std::optional<glm::vec2> best;
-    int bestNeighbours = -1;
+    int mostAround = -1;
     for (int i = 0; i < kGripSamples; ++i) {
         for (int j = 0; j < kGripSamples; ++j) {
-            if (!holds[i][j]) continue;
-            int neighbours = 0;
-            for (int di = -1; di <= 1; ++di) {
-                for (int dj = -1; dj <= 1; ++dj) {
-                    const int ni = i + di;
-                    const int nj = j + dj;
-                    neighbours +=
-                        ni >= 0 && nj >= 0 && ni < kGripSamples && nj < kGripSamples && holds[ni][nj];
-                }
+            if (!holdsAt(i, j)) continue;
+            int around = 0;
+            for (const int di : {-1, 0, 1}) {
+                for (const int dj : {-1, 0, 1}) around += holdsAt(i + di, j + dj);
             }
-            if (neighbours > bestNeighbours) {
-                best = outline.min + step * glm::vec2(i, j);
-                bestNeighbours = neighbours;
+            if (around > mostAround) {
+                best = pointAt(i, j);
+                mostAround = around;
             }
         }
     }
@@ -188,12 +188,22 @@ float BaseYaw() {
     return Garage().Owner().GetInChildren<BaseRotator>()->GetTransform().Euler().y;
 }
 
+/// Lets the base come to rest after a swipe, so that the part is still where it was seen when it is pressed.
+void LetTheBaseSettle(Hand& hand) {
+    for (int frame = 0; frame < kMostSettleFrames; ++frame) {
+        const float before = BaseYaw();
+        hand.Step();
+        if (std::abs(engine::DeltaAngle(before, BaseYaw())) < kSettledDegrees) return;
+    }
+}
+
 }  // namespace
 
 glm::vec2 GripOn(Hand& hand, const Part& part) {
     const float start = BaseYaw();
     for (int turn = 0; turn < kGripTurns; ++turn) {
         if (turn > 0) TurnBase(hand, start + 360.0f * static_cast<float>(turn) / kGripTurns);
+        LetTheBaseSettle(hand);
         if (const auto grip = FindGrip(part)) return *grip;
     }
     throw Stuck(fmt::format("the part at ({}, {}) is out of reach", part.location.x, part.location.y));

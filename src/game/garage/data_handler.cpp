@@ -46,13 +46,45 @@ std::optional<int> FindCode(std::string_view record, std::string_view name) {
     return found;
 }
 
+std::optional<int> IntField(const Json& record, const char* name) {
+    const auto value = record.find(name);
+    if (value == record.end() || !value->is_number_integer()) return std::nullopt;
+    if (std::abs(value->get<double>()) > std::numeric_limits<int>::max()) return std::nullopt;
+    return value->get<int>();
+}
+
+/// The codes that a sound text's records hold, as far as each one can be read.
+std::vector<KeyValue> NamedIn(const Json& list) {
+    std::vector<KeyValue> records;
+    for (const Json& entry : list) {
+        if (!entry.is_object()) continue;
+        KeyValue& parts = records.emplace_back();
+        for (const auto& [name, field] : kSlotFields) parts.*field = IntField(entry, name).value_or(kNoPart);
+    }
+    return records;
+}
+
+/// The codes in what is left of a text that does not parse. Records hold no objects, so each one runs from
+/// its brace to the next brace of either kind.
+std::vector<KeyValue> NamedInFragments(std::string_view text) {
+    std::vector<KeyValue> records;
+    for (auto start = text.find('{'); start != std::string_view::npos;) {
+        const auto end = text.find_first_of("{}", start + 1);
+        const std::string_view record =
+            text.substr(start, end == std::string_view::npos ? end : end - start + 1);
+        KeyValue& parts = records.emplace_back();
+        for (const auto& [name, field] : kSlotFields) parts.*field = FindCode(record, name).value_or(kNoPart);
+        start = end == std::string_view::npos ? end : text.find('{', end);
+    }
+    return records;
+}
+
 std::optional<KeyValue> ReadRecord(const Json& json) {
     KeyValue record;
     for (const auto& [name, field] : kFields) {
-        const auto value = json.find(name);
-        if (value == json.end() || !value->is_number_integer()) return std::nullopt;
-        if (std::abs(value->get<double>()) > std::numeric_limits<int>::max()) return std::nullopt;
-        record.*field = value->get<int>();
+        const std::optional<int> value = IntField(json, name);
+        if (!value) return std::nullopt;
+        record.*field = *value;
     }
     return record;
 }
@@ -76,23 +108,10 @@ DataHandler::CellData DataHandler::CellData::FromJson(std::string_view text) {
 }
 
 std::vector<KeyValue> DataHandler::CellData::NamedParts(std::string_view text) {
-    // Records hold no objects, so each one runs from its brace to the next brace of either kind.
-    std::vector<KeyValue> records;
-    for (auto start = text.find('{'); start != std::string_view::npos;) {
-        const auto end = text.find_first_of("{}", start + 1);
-        const std::string_view record =
-            text.substr(start, end == std::string_view::npos ? end : end - start + 1);
-        KeyValue parts;
-        bool namesAny = false;
-        for (const auto& [name, field] : kSlotFields) {
-            const std::optional<int> code = FindCode(record, name);
-            parts.*field = code.value_or(kNoPart);
-            namesAny |= code && *code >= 0;
-        }
-        if (namesAny) records.push_back(parts);
-        start = end == std::string_view::npos ? end : text.find('{', end);
-    }
-    return records;
+    const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto list = json.is_object() ? json.find(kListName) : json.end();
+    if (list != json.end() && list->is_array()) return NamedIn(*list);
+    return NamedInFragments(text);
 }
 
 std::string DataHandler::CellData::ToJson() const {

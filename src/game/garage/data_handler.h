@@ -44,7 +44,7 @@ public:
         static CellData FromJson(std::string_view text);
         std::string ToJson() const;
         /// Every record's part codes that can still be read, however little of the text is whole. The
-        /// positions are left at 0, and an unreadable code at -1.
+        /// positions are left at 0, and a code that cannot be read at -1.
         static std::vector<KeyValue> NamedParts(std::string_view text);
     };
 

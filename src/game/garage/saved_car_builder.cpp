@@ -101,18 +101,21 @@ void SavedCarBuilder::BuildDefaultCar() {
     stock.SaveCount();
 }
 
-void SavedCarBuilder::ReturnUnfitted() {
+bool SavedCarBuilder::ReturnUnfitted() {
     PartCounts unfitted = CountNamed(dataHandler->named);
     const auto fitted = [&](const Part& part) { --unfitted[{part.type, part.ID}]; };
     std::ranges::for_each(am->blocks, [&](const auto& part) { fitted(*part); });
     std::ranges::for_each(am->wheels, [&](const auto& part) { fitted(*part); });
     std::ranges::for_each(am->weapons, [&](const auto& part) { fitted(*part); });
+    bool returned = false;
     for (const auto& [part, count] : unfitted) {
         const auto& [type, id] = part;
         if (type == PartType::Cockpit || count <= 0) continue;
         Slot& slot = Tab::Tabs::SlotOf(type, id);
         slot.SetInventoryCount(slot.InventoryCount() + count);
+        returned = true;
     }
+    return returned;
 }
 
 void SavedCarBuilder::Rebuild() {
@@ -132,7 +135,8 @@ void SavedCarBuilder::Rebuild() {
             sound &= RestoreFrontWeapon(record.Location(), record.frontVal);
         }
     }
-    ReturnUnfitted();
+    // Saving the layout in the same frame is what keeps the parts from being given back again.
+    sound &= !ReturnUnfitted();
     if (cockpit == records.end()) BuildDefaultCar();
     if (sound) return;
 

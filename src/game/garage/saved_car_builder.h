@@ -29,8 +29,9 @@ protected:
 private:
     void BuildDefaultCar();
     void Rebuild();
-    /// Gives the shop back every part that the saved text names and the vehicle did not take.
-    void ReturnUnfitted();
+    /// Gives the shop back every part that the saved text names and the vehicle did not take, and tells
+    /// whether there was any.
+    bool ReturnUnfitted();
     /// Fitted and in the shop.
     int WheelsOwned() const;
     void RestockWheels();

@@ -94,8 +94,10 @@ TEST(SavedLayout, ADamagedOneIsRepairedAndWhatCannotBeFittedGoesToTheShop) {
          fallback,
          {100, 103, 300},
          1},
-        {"bad record",
-         Text({cockpit}).insert(13, "null,{\"positionX\":\"a\",\"blockVal\":104},"),
+        {"bad record, and a note that looks like one",
+         Text({cockpit})
+             .insert(108, R"(,"note":"{\"blockVal\":100}")")
+             .insert(13, "null,{\"positionX\":\"a\",\"blockVal\":104},"),
          {1, 201},
          {104},
          3},

@@ -8,6 +8,7 @@
 #include "foundation/extensions/ray_cast_extender.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/target_handler.h"
 #include "game/shop/slot.h"
 #include "game/shop/tabs.h"
 #include "scenes/saved_game.h"
@@ -54,6 +55,33 @@ TEST(Mechanic, TakesHoldOfARearWheelThatBlocksHaveBoxedIn) {
     hand.Drag(playthrough::GripOn(hand, *wheel), engine::ScreenSize() * glm::vec2(0.5f, 0.15f));
     EXPECT_FALSE(wheel->assembled);
     EXPECT_EQ(stock.InventoryCount(), owned + 1);
+}
+
+TEST(Mechanic, FitsAFourthWheelWhenEverySideIsTaken) {
+    // A ram fills the last free side. With the first cockpit there is no room for more, nor coins for a
+    // larger one.
+    const std::vector<KeyValue> sidesTaken = {
+        {0, 0, 2, -1, 200}, {0, 1}, {1, 1, 101, -1, 200}, {-1, 0, 101, 200, -1, 301}};
+    std::vector<KeyValue> roomTaken = sidesTaken;
+    roomTaken[0].blockVal = 0;
+    roomTaken[2].topVal = roomTaken[3].topVal = 300;
+    const struct {
+        const std::vector<KeyValue>& layout;
+        bool full;
+    } cases[] = {{sidesTaken, false}, {roomTaken, true}};
+    for (const auto& [layout, full] : cases) {
+        SCOPED_TRACE(DataHandler::CellData{layout}.ToJson());
+        test::TestEngine game(
+            test::GameFrom({.level = 12, .balance = 0, .layout = layout, .inventory = {{100, 4}, {201, 5}}}));
+        ASSERT_TRUE(game.RunUntil(
+            [] { return AssembleManager::Instance && AssembleManager::Instance->saveCarCreated; }));
+        game.Step(2);
+        playthrough::Hand hand(game.Input(), [&] { game.Step(); });
+        const AssembleManager& vehicle = *AssembleManager::Instance;
+        ASSERT_EQ(vehicle.PartCount() == vehicle.cockpitCapacity, full);
+        playthrough::ImproveVehicle(hand);
+        EXPECT_EQ(std::ssize(vehicle.wheels), kWheelsToRace);
+    }
 }
 
 }  // namespace

@@ -261,11 +261,29 @@ bool FitSpareWheel(Hand& hand) {
     return false;
 }
 
-/// Someone else's save may have its wheels in the shop.
+/// An outermost block has a free side, where a wheel can go when every other side is taken.
+bool AddBlockAtTheEdge(Hand& hand) {
+    const auto outermost = [](const Target& marker) {
+        return -10.0f * static_cast<float>(std::abs(marker.location.x)) + std::abs(marker.location.y);
+    };
+    return BuyAndFit(hand, PartType::Block, kCrate, outermost) ||
+           BuyAndFit(hand, PartType::Block, kArmour, outermost);
+}
+
+/// Puts a weapon back in the shop, to make room for what the vehicle cannot race without.
+bool TakeOffAWeapon(Hand& hand) {
+    if (Garage().weapons.empty()) return false;
+    const engine::Ref<Weapon> weapon = Garage().weapons.back();
+    hand.Drag(GripOn(hand, *weapon), engine::ScreenSize() * kOverTheShop);
+    return !weapon->assembled;
+}
+
+/// Someone else's save may have its wheels in the shop, and every side taken.
 void RefitWheels(Hand& hand) {
     if (std::ssize(Garage().wheels) >= kWheelsToRace) return;
     while (std::ssize(Garage().wheels) < kWheelsToRace) {
-        const bool gained = Room() > 0 ? FitSpareWheel(hand) : UpgradeCockpit(hand);
+        const bool gained = Room() > 0 ? FitSpareWheel(hand) || AddBlockAtTheEdge(hand)
+                                       : UpgradeCockpit(hand) || TakeOffAWeapon(hand);
         if (!gained) throw Stuck("the vehicle lacks a wheel, and none can be fitted");
     }
     TurnBase(hand, 0.0f);

@@ -25,5 +25,10 @@ foreach(name Recast Detour DetourCrowd)
     target_link_libraries(recast INTERFACE ${${name}_LIBRARY})
 endforeach()
 
+# The synthesiser is opened at run time, when music is first made, so only its headers are needed here.
+find_path(FLUIDSYNTH_INCLUDE_DIR fluidsynth.h REQUIRED)
+add_library(fluidsynth_headers INTERFACE)
+target_include_directories(fluidsynth_headers SYSTEM INTERFACE ${FLUIDSYNTH_INCLUDE_DIR})
+
 find_package(benchmark REQUIRED)
 find_package(GTest REQUIRED)

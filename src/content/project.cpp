@@ -35,9 +35,13 @@ engine::Project MakeProject() {
     for (const auto& [name, layer] : layers::kNames) project.layers.emplace(name, layer);
 
     project.buildList.push_back({kBootSceneName, &BuildBootScene});
-    for (const LevelPlan& plan : LoadLevelPlans(engine::DefaultAssetFolder())) {
+    const std::vector<LevelPlan> plans = LoadLevelPlans(engine::DefaultAssetFolder());
+    const auto settings = std::make_shared<std::vector<Landscape>>();
+    for (const LevelPlan& plan : plans) settings->push_back(plan.landscape);
+    for (const LevelPlan& plan : plans) {
         const int number = static_cast<int>(project.buildList.size());
-        project.buildList.push_back({LevelSceneName(number), [=] { BuildLevelScene(number, plan); }});
+        project.buildList.push_back(
+            {LevelSceneName(number), [=] { BuildLevelScene(number, plan, *settings); }});
     }
     return project;
 }

@@ -10,6 +10,7 @@
 #include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
 #include "game/garage/assemble_manager.h"
+#include "game/shop/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 #include "scenes/saved_game.h"
 #include "support/test_engine.h"
@@ -52,6 +53,30 @@ struct PlayedGame {
 
 int Owned(PartType type, int id) {
     return PartRegistry::Instance->allItemDictionary.at(type).at(id)->Inventory();
+}
+
+/// Every block, wheel and weapon that the player has, fitted or in the shop, by its code.
+std::map<int, int> Holdings() {
+    std::map<int, int> codes;
+    for (const auto& [type, items] : PartRegistry::Instance->allItemList) {
+        for (const auto& item : items) {
+            if (type != PartType::Cockpit && item->Inventory() > 0)
+                codes[PartCode(type, item->partID)] += item->Inventory();
+        }
+    }
+    for (const auto& [location, cell] : AssembleManager::Instance->cells) {
+        for (const auto& part : {cell.block, cell.left, cell.right, cell.front, cell.top}) {
+            if (part && part->type != PartType::Cockpit && part->location == location)
+                ++codes[DataHandler::GetValue(part)];
+        }
+    }
+    return codes;
+}
+
+void SetValue(PlayedGame& played, std::string_view key, std::string_view value) {
+    const std::string change =
+        fmt::format("INSERT OR REPLACE INTO preferences(key, value) VALUES('{}', {})", key, value);
+    Database(played.File(), Database::Access::Existing).Execute(change.c_str());
 }
 
 void ExpectFitToRace() {
@@ -130,6 +155,110 @@ TEST(SlowBadSaves, BadValuesCostOnlyThemselves) {
         if (c.error) {
             EXPECT_THAT(played.game.TakeErrors(), testing::Each(testing::HasSubstr(c.error)));
         }
+    }
+}
+
+/// Values that this store never writes, and values of the wrong type or cut short.
+constexpr std::pair<const char*, const char*> kWrongValues[] = {
+    {"a blob", "CAST(value AS BLOB)"}, {"a null", "NULL"},          {"an integer out of range", "1 << 40"},
+    {"a real out of range", "1e300"},  {"text", "'seven hundred'"}, {"cut short", "substr(value, 1, 2)"},
+};
+
+TEST(SlowBadSaves, ABalanceThatCannotBeReadIsNotPaidTheStartingCoinsAgain) {
+    for (const auto& [name, value] : kWrongValues) {
+        SCOPED_TRACE(name);
+        PlayedGame played;
+        const std::string damage =
+            fmt::format("UPDATE preferences SET value = {} WHERE key = 'balance'", value);
+        played.Restart([&] { Database(played.File(), Database::Access::Existing).Execute(damage.c_str()); });
+        EXPECT_EQ(Currency::Balance(), 0);
+        played.Restart();
+        EXPECT_EQ(Currency::Balance(), 0);
+        EXPECT_EQ(LevelLoader::CurrentLevel(), kLevel);
+        EXPECT_EQ(Owned(PartType::Block, 0), kCrates);
+    }
+}
+
+TEST(SlowBadSaves, OnlyASaveThatShowsNoPlayIsPaidTheStartingCoins) {
+    const std::string layout = fmt::format("'{}'", DataHandler::CellData{test::FirstVehicle()}.ToJson());
+    const std::string crates = PartShopItem::InventoryKey(PartType::Block, 0);
+    const struct {
+        const char* name;
+        std::string key;
+        std::string value;
+        int coins;
+    } cases[] = {
+        {"nothing", "", "", 500},
+        {"a level", "关卡", "1", 0},
+        {"a layout", "CellData", layout, 0},
+        {"a part bought", crates, "7", 0},
+        {"a cockpit bought", "UpgradeLevel", "3", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayedGame played;
+        played.Restart([&] {
+            Database(played.File(), Database::Access::Existing).Execute("DELETE FROM preferences");
+            SetValue(played, "balance", "x'3737'");
+            if (!c.key.empty()) SetValue(played, c.key, c.value);
+        });
+        EXPECT_EQ(Currency::Balance(), c.coins);
+        ExpectFitToRace();
+    }
+}
+
+TEST(SlowBadSaves, AVehicleThatCannotBeReadGivesTheShopWhatItStillNames) {
+    const std::vector<KeyValue> vehicle = test::LargeVehicle();
+    const auto codesOf = [&](std::size_t from, std::size_t to) {
+        std::vector<int> codes;
+        for (std::size_t i = from; i < to; ++i) {
+            for (const int code : {vehicle[i].blockVal, vehicle[i].leftVal, vehicle[i].rightVal,
+                                   vehicle[i].frontVal, vehicle[i].topVal}) {
+                if (code >= kCodesPerType) codes.push_back(code);
+            }
+        }
+        return codes;
+    };
+    const std::vector<int> everything = codesOf(0, vehicle.size());
+    // The records from the one of (0, -2) on are cut off.
+    const std::vector<int> cutOff = codesOf(7, vehicle.size());
+    const struct {
+        const char* name;
+        std::string value;
+        std::vector<int> lost;
+    } cases[] = {
+        {"a blob", "CAST(value AS BLOB)", everything},
+        {"a null", "NULL", everything},
+        {"an integer out of range", "1 << 40", everything},
+        {"a real out of range", "1e300", everything},
+        {"text", "'nonsense'", everything},
+        {"cut short", "substr(value, 1, instr(value, '\"positionY\":-2'))", cutOff},
+        {"its cockpit unreadable", "replace(value, '\"blockVal\":5,', '\"blockVal\":\"5\",')", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayedGame played;
+        engine::Prefs().SetString(DataHandler::CellDataKey, DataHandler::CellData{vehicle}.ToJson());
+        CockpitPane::SetUpgradeLevel(CockpitPane::kFirstUpgradeLevel + vehicle.front().blockVal);
+        played.Restart();
+        std::map<int, int> expected = Holdings();
+        for (const int code : c.lost) --expected[code];
+        std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
+
+        const std::string damage =
+            fmt::format("UPDATE preferences SET value = {} WHERE key = 'CellData'", c.value);
+        played.Restart([&] { Database(played.File(), Database::Access::Existing).Execute(damage.c_str()); });
+        std::map<int, int> held = Holdings();
+        // Only the wheels that any vehicle needs to race come from nowhere.
+        int wheels = 0;
+        for (const auto& [code, count] : expected) wheels += code / kCodesPerType == 2 ? count : 0;
+        if (wheels < kWheelsToRace) expected[200] += kWheelsToRace - wheels;
+        EXPECT_EQ(held, expected);
+        EXPECT_EQ(AssembleManager::Instance->cockpit->ID, vehicle.front().blockVal);
+
+        played.Restart();
+        EXPECT_EQ(Holdings(), held);
+        EXPECT_EQ(Currency::Balance(), kCoins);
     }
 }
 

@@ -73,6 +73,8 @@ bool ReadVehicle(std::string_view bytes) {
     const auto layout = DataHandler::CellData::FromJson(bytes);
     const std::string saved = layout.ToJson();
     Require(DataHandler::CellData::FromJson(saved).ToJson() == saved, "A layout survives saving");
+    Require(DataHandler::CellData::NamedParts(bytes).size() >= layout.cellData.size(),
+            "Every record that is read names its parts");
     return !layout.damaged;
 }
 

@@ -1,5 +1,9 @@
 #include "playthrough/mechanic.h"
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/camera/camera.h"
@@ -8,6 +12,8 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
+#include "engine/ui/pointer.h"
+#include "foundation/extensions/ray_cast_extender.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
@@ -36,7 +42,11 @@ constexpr float kMostTurnPixels = 20.0f;  ///< In one frame.
 /// Near the yaw wanted, the swipe pauses this many frames for the base to catch up with it.
 constexpr float kSettleWithin = 30.0f;
 constexpr int kSettleFrames = 6;
-/// Pixels from the middle of a thing at which to try for it.
+constexpr int kGripSamples = 13;  ///< Points along each side of a part's outline that are tried for a grip.
+constexpr int kGripTurns = 8;     ///< Views of the vehicle, evenly around it, in which a part is looked for.
+constexpr int kMostSettleFrames = 60;
+constexpr float kSettledDegrees = 0.05f;  ///< Of the base's turn in one frame.
+/// Pixels from the middle of a marker at which to try for it.
 constexpr glm::vec2 kNudges[] = {{0, 0}, {0, -40}, {0, 40}, {40, 0}, {-40, 0}, {40, -50}, {-40, -50}};
 // As shares of the screen.
 constexpr glm::vec2 kEmptySpot{0.5f, 0.84f};
@@ -115,16 +125,91 @@ engine::Refs<Wheel> Axle(int end) {
     return wheels;
 }
 
-/// A screen point at which the part is not hidden by others.
-glm::vec2 GripOn(const Part& part) {
-    for (const glm::vec2& nudge : kNudges) {
-        const glm::vec2 point = OnScreen(part) + nudge;
-        const auto hit = engine::physics::CastRay(engine::Camera::Main()->ScreenRay(point),
-                                                  engine::physics::kUnlimited, DragHandler::kPartMask);
-        if (hit && &hit->collider->Owner() == &part.Owner()) return point;
+/// The corners of the part's box, as the camera shows them.
+engine::Rect OutlineOnScreen(const Part& part) {
+    const engine::Bounds bounds = part.Owner().Get<engine::Collider>()->WorldBounds();  // What a press hits.
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Rect outline{glm::vec2(std::numeric_limits<float>::max()),
+                         glm::vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                              corner & 2 ? bounds.max.y : bounds.min.y,
+                              corner & 4 ? bounds.max.z : bounds.min.z};
+        const glm::vec2 onScreen = camera.WorldToScreen(point);
+        outline.min = glm::min(outline.min, onScreen);
+        outline.max = glm::max(outline.max, onScreen);
+    }
+    return outline;
+}
+
+/// Whether a press there would take hold of the part: it would be on no widget, above the shop, and the
+/// first part under it.
+bool TakesHold(const Part& part, glm::vec2 point) {
+    const glm::vec2 screen = engine::ScreenSize();
+    if (point.x <= 0.0f || point.y <= 0.0f || point.x >= screen.x || point.y >= screen.y) return false;
+    if (point.y < DragHandler::kInventoryShare * screen.y || engine::GraphicAt(point)) return false;
+    engine::RayHit hit;
+    return RayCastExtender::DoesRayHit(*engine::Camera::Main(), point, hit, DragHandler::kPartMask) &&
+           &hit.collider->Owner() == &part.Owner();
+}
+
+/// Of the points in the part's outline at which a press takes hold of it, the one with the most such points
+/// around it, so that a base still coming to rest does not slip it from under the finger.
+std::optional<glm::vec2> FindGrip(const Part& part) {
+    const engine::Rect outline = OutlineOnScreen(part);
+    const glm::vec2 step = outline.Size() / static_cast<float>(kGripSamples - 1);
+    const auto pointAt = [&](int i, int j) { return outline.min + step * glm::vec2(i, j); };
+    std::vector<bool> holds(kGripSamples * kGripSamples);
+    for (int i = 0; i < kGripSamples; ++i) {
+        for (int j = 0; j < kGripSamples; ++j) holds[i * kGripSamples + j] = TakesHold(part, pointAt(i, j));
+    }
+    const auto holdsAt = [&](int i, int j) {
+        return i >= 0 && j >= 0 && i < kGripSamples && j < kGripSamples && holds[i * kGripSamples + j];
+    };
+    std::optional<glm::vec2> best;
+    int mostAround = -1;
+    for (int i = 0; i < kGripSamples; ++i) {
+        for (int j = 0; j < kGripSamples; ++j) {
+            if (!holdsAt(i, j)) continue;
+            int around = 0;
+            for (const int di : {-1, 0, 1}) {
+                for (const int dj : {-1, 0, 1}) around += holdsAt(i + di, j + dj);
+            }
+            if (around > mostAround) {
+                best = pointAt(i, j);
+                mostAround = around;
+            }
+        }
+    }
+    return best;
+}
+
+float BaseYaw() {
+    return Garage().Owner().GetInChildren<BaseRotator>()->GetTransform().Euler().y;
+}
+
+/// Lets the base come to rest after a swipe, so that the part is still where it was seen when it is pressed.
+void LetTheBaseSettle(Hand& hand) {
+    for (int frame = 0; frame < kMostSettleFrames; ++frame) {
+        const float before = BaseYaw();
+        hand.Step();
+        if (std::abs(engine::DeltaAngle(before, BaseYaw())) < kSettledDegrees) return;
+    }
+}
+
+}  // namespace
+
+glm::vec2 GripOn(Hand& hand, const Part& part) {
+    const float start = BaseYaw();
+    for (int turn = 0; turn < kGripTurns; ++turn) {
+        if (turn > 0) TurnBase(hand, start + 360.0f * static_cast<float>(turn) / kGripTurns);
+        LetTheBaseSettle(hand);
+        if (const auto grip = FindGrip(part)) return *grip;
     }
     throw Stuck(fmt::format("the part at ({}, {}) is out of reach", part.location.x, part.location.y));
 }
+
+namespace {
 
 /// False when there are wheels to replace, but not the means.
 bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
@@ -134,7 +219,7 @@ bool ReplaceWheels(Hand& hand, const engine::Refs<Wheel>& wheels, int id) {
         const glm::ivec2 location = wheel->location;
         const int side = wheel->side;
         TurnBase(hand, side > 0 ? 0.0f : 180.0f);
-        hand.Drag(GripOn(*wheel), engine::ScreenSize() * kOverTheShop);
+        hand.Drag(GripOn(hand, *wheel), engine::ScreenSize() * kOverTheShop);
         const auto samePlaceFirst = [=](const Target& marker) {
             return marker.location != location || marker.side != side;
         };
@@ -176,11 +261,29 @@ bool FitSpareWheel(Hand& hand) {
     return false;
 }
 
-/// Someone else's save may have its wheels in the shop.
+/// An outermost block has a free side, where a wheel can go when every other side is taken.
+bool AddBlockAtTheEdge(Hand& hand) {
+    const auto outermost = [](const Target& marker) {
+        return -10.0f * static_cast<float>(std::abs(marker.location.x)) + std::abs(marker.location.y);
+    };
+    return BuyAndFit(hand, PartType::Block, kCrate, outermost) ||
+           BuyAndFit(hand, PartType::Block, kArmour, outermost);
+}
+
+/// Puts a weapon back in the shop, to make room for what the vehicle cannot race without.
+bool TakeOffAWeapon(Hand& hand) {
+    if (Garage().weapons.empty()) return false;
+    const engine::Ref<Weapon> weapon = Garage().weapons.back();
+    hand.Drag(GripOn(hand, *weapon), engine::ScreenSize() * kOverTheShop);
+    return !weapon->assembled;
+}
+
+/// Someone else's save may have its wheels in the shop, and every side taken.
 void RefitWheels(Hand& hand) {
     if (std::ssize(Garage().wheels) >= kWheelsToRace) return;
     while (std::ssize(Garage().wheels) < kWheelsToRace) {
-        const bool gained = Room() > 0 ? FitSpareWheel(hand) : UpgradeCockpit(hand);
+        const bool gained = Room() > 0 ? FitSpareWheel(hand) || AddBlockAtTheEdge(hand)
+                                       : UpgradeCockpit(hand) || TakeOffAWeapon(hand);
         if (!gained) throw Stuck("the vehicle lacks a wheel, and none can be fitted");
     }
     TurnBase(hand, 0.0f);

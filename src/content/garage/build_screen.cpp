@@ -2,6 +2,7 @@
 
 #include "content/garage/full_vehicle_hint.h"
 #include "content/garage/shop.h"
+#include "content/music/sound_switches.h"
 #include "content/sounds/opening_sound.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
@@ -109,6 +110,7 @@ AssembleCanvas& AddBuildScreen(engine::Camera& camera) {
     screen._notEnoughMoneyText->Owner().SetActive(false);
     screen._notEnoughMoneyText->Owner().Add<OpeningSound>().sound = Sound::Refuse;
     screen._tweenCurve = engine::Curve::EaseInOut();
+    AddSoundSwitches(root);
     AddWheelPrompt(screen);
     return screen;
 }

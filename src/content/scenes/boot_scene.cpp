@@ -1,6 +1,7 @@
 #include "content/scenes/boot_scene.h"
 
 #include "content/levels/landscape.h"
+#include "content/music/soundtrack.h"
 #include "content/startup/splash_reveal.h"
 #include "content/startup/title.h"
 #include "engine/camera/camera.h"
@@ -39,6 +40,7 @@ void BuildBootScene() {
     engine::Camera& camera = AddCamera();
     AddSplashScreen(camera);
     engine::CreateObject("Boot").Add<BootScript>();
+    AddSoundtrack();
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/levels/track_pieces.h"
 #include "content/levels/zombies.h"
 #include "content/models/modelling.h"
+#include "content/music/soundtrack.h"
 #include "content/race/race.h"
 #include "content/race/vehicle_sounds.h"
 #include "engine/camera/camera.h"
@@ -17,6 +18,7 @@
 #include "engine/physics/rigid_body.h"
 #include "foundation/camera/camera_handler.h"
 #include "game/garage/assemble_manager.h"
+#include "game/race/race_initializer.h"
 
 namespace content {
 
@@ -24,7 +26,7 @@ std::string LevelSceneName(int number) {
     return fmt::format("Level {}", number);
 }
 
-void BuildLevelScene(int number, const LevelPlan& plan) {
+void BuildLevelScene(int number, const LevelPlan& plan, std::span<const Landscape> settings) {
     // The models of other landscapes and their props go once this level is built.
     const modelling::shelf::LevelRound round;
     const Track track(plan);
@@ -43,6 +45,8 @@ void BuildLevelScene(int number, const LevelPlan& plan) {
     AddVehicleSounds(garage.manager.carRB->Owner(), track);
     AddZombies(plan, track, garage.manager.carRB->GetTransform());
     AddLesson(number, plan, track);
+    AddLevelSoundtrack(number, plan.landscape, settings, *garage.manager.Owner().Get<RaceInitializer>(),
+                       *hud.manager);
 }
 
 }  // namespace content

@@ -239,7 +239,8 @@ void PrepareSounds() {
 }
 
 bool EffectsAllowed() {
-    return !AudioManager::Instance || AudioManager::Instance->IsSoundFXEnabled();
+    const auto manager = AudioManager::Instance;
+    return !manager || manager->IsSoundFXEnabled();
 }
 
 void Play(Sound sound, float volume) {

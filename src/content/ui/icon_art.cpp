@@ -172,6 +172,24 @@ Artwork PressedHand() {
     return artwork;
 }
 
+Figure NoteHead(glm::vec2 centre) {
+    return F::Box({}, {27, 19}, 9.5f).Turned(20).Moved(centre);
+}
+
+Artwork Music() {
+    const Figure stems = F::Box({-10, 4}, {8, 58}) | F::Box({32, 12}, {8, 58});
+    const Figure beam = F::Polygon({{-14, 26}, {36, 38}, {36, 24}, {-14, 12}});
+    return Outlined(NoteHead({-21, -24}) | NoteHead({21, -16}) | stems | beam.Grown(2));
+}
+
+Artwork Speaker() {
+    const Figure cone =
+        F::Box({-27, 0}, {20, 30}, 3) | F::Polygon({{-20, 14}, {2, 34}, {2, -34}, {-20, -14}});
+    const Figure waves =
+        F::Arc({15, 15}, -52, 52, 8).Moved({8, 0}) | F::Arc({29, 29}, -52, 52, 8).Moved({8, 0});
+    return Outlined(cone.Grown(2) | waves);
+}
+
 }  // namespace
 
 Artwork IconArtwork(Icon icon) {
@@ -202,6 +220,10 @@ Artwork IconArtwork(Icon icon) {
         case Icon::Settings: return Outlined(Gear());
         case Icon::Shield: return Shield();
         case Icon::Skull: return Skull();
+        case Icon::Music: return Music();
+        case Icon::Speaker: return Speaker();
+        case Icon::Strike:
+            return Outlined(F::Circle({}, 35).Edge(10) | F::Stroke({{-25, -25}, {25, 25}}, 10));
         case Icon::Trophy: return Trophy();
         case Icon::Warning: return Warning();
         case Icon::Coin: return Coin();

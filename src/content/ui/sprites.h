@@ -32,6 +32,9 @@ enum class Icon {
     Settings,
     Shield,
     Skull,
+    Music,        ///< Two notes on a beam.
+    Speaker,      ///< With the waves of its sound.
+    Strike,       ///< A bar from corner to corner, laid over another pictogram to say that it is off.
     Trophy,       ///< Coloured.
     Warning,      ///< Coloured.
     Coin,         ///< Coloured.

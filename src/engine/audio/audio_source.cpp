@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/mixer.h"
+#include "engine/core/services.h"
 
 namespace engine {
 
@@ -38,6 +39,32 @@ void PlayOnce(AudioClipPtr clip, float volume, float pitch) {
 
 void PlayOnce(AudioClipPtr clip, float volume, float pitch, glm::vec3 place, float range) {
     if (clip) Use<Mixer>().StartOnce(std::move(clip), volume, pitch, place, range);
+}
+
+void StopEveryPlayOnce() {
+    Use<Mixer>().StopOnce();
+}
+
+namespace {
+
+bool CanBeHeard() {
+    auto* const device = FindService<SoundDevice>();
+    return device && device->CanBeHeard();
+}
+
+}  // namespace
+
+void Preload(const AudioClip& clip) {
+    if (!CanBeHeard()) return;
+    if (clip.IsMadeInBackground()) {
+        clip.IsReady();
+    } else {
+        clip.Load();
+    }
+}
+
+bool IsReadyToPlay(const AudioClip& clip) {
+    return !CanBeHeard() || clip.IsReady();
 }
 
 }  // namespace engine

@@ -50,5 +50,14 @@ protected:
 void PlayOnce(AudioClipPtr clip, float volume = 1.0f, float pitch = 1.0f);
 /// The same, faded as a source of this range would be at that place when it starts.
 void PlayOnce(AudioClipPtr clip, float volume, float pitch, glm::vec3 place, float range);
+/// Silences at once everything that `PlayOnce` started.
+void StopEveryPlayOnce();
+
+/// Has the clip made ahead of its first playing, where there is a device that may be heard: at once, or on a
+/// thread of its own for a clip that is made in the background.
+void Preload(const AudioClip& clip);
+/// Whether playing the clip now is heard from its start: it is made, or there is no device that could be
+/// heard to wait for. Starts the making of a clip that is made in the background.
+bool IsReadyToPlay(const AudioClip& clip);
 
 }  // namespace engine

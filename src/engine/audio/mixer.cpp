@@ -78,6 +78,15 @@ void Mixer::Stop(std::uint64_t voiceId) {
     if (auto* device = FindService<SoundDevice>()) device->Stop(voiceId);
 }
 
+void Mixer::StopOnce() {
+    auto* const device = FindService<SoundDevice>();
+    std::erase_if(playbacks, [&](const Playback& playback) {
+        if (playback.source) return false;
+        if (device) device->Stop(playback.id);
+        return true;
+    });
+}
+
 bool Mixer::IsPlaying(std::uint64_t voiceId) const {
     return std::ranges::find(playbacks, voiceId, &Playback::id) != playbacks.end();
 }

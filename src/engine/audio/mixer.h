@@ -45,6 +45,8 @@ public:
     void StartOnce(AudioClipPtr clip, float volume, float pitch, std::optional<glm::vec3> place = {},
                    float range = 0.0f);
     void Stop(std::uint64_t voiceId);
+    /// Stops every voice that no source owns.
+    void StopOnce();
     bool IsPlaying(std::uint64_t voiceId) const;
 
     void AddListener(const AudioListener& listener) { listeners.push_back(&listener); }

@@ -113,8 +113,14 @@ struct SoundDevice::Backend {
         DropUnusedBuffers();
         ALuint& buffer = buffers[clip];
         alGenBuffers(1, &buffer);
-        const auto bytes = static_cast<ALsizei>(clip->Load().size() * sizeof(float));
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, clip->Load().data(), bytes, AudioClip::kSampleRate);
+        if (clip->IsMadeInBackground()) {
+            const AudioClip::CompactSamples samples = clip->TakeCompactSamples();
+            const auto bytes = static_cast<ALsizei>(samples.size() * sizeof(samples[0]));
+            alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), bytes, AudioClip::kSampleRate);
+        } else {
+            const auto bytes = static_cast<ALsizei>(clip->Load().size() * sizeof(float));
+            alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, clip->Load().data(), bytes, AudioClip::kSampleRate);
+        }
         return buffer;
     }
 
@@ -139,7 +145,7 @@ SoundDevice::SoundDevice(Output output) : backend(std::make_unique<Backend>()) {
 SoundDevice::~SoundDevice() = default;
 
 bool SoundDevice::Start(const Voice& voice) {
-    if (!backend->IsOpen()) return false;
+    if (!backend->IsOpen() || !voice.clip->IsReady()) return false;
     const auto channel = std::ranges::find_if(backend->channels, &Channel::IsFree);
     if (channel == backend->channels.end()) return false;
 
@@ -162,6 +168,10 @@ void SoundDevice::Update(const Voice& voice) {
 
 void SoundDevice::Stop(std::uint64_t voiceId) {
     if (const Channel* channel = backend->ChannelOf(voiceId)) alSourceStop(channel->source);
+}
+
+bool SoundDevice::CanBeHeard() {
+    return backend->IsOpen() || backend->opening.valid();
 }
 
 AudioClip::Samples SoundDevice::Render(float seconds) {

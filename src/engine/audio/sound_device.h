@@ -29,11 +29,15 @@ public:
     explicit SoundDevice(Output output = Output::Speakers);
     ~SoundDevice();
 
-    /// False when the device is not open, or has no channel free.
+    /// False when the device is not open, has no channel free, or the clip is still being made.
     bool Start(const Voice& voice);
     /// Passes on a change of gain, pitch or looping.
     void Update(const Voice& voice);
     void Stop(std::uint64_t voiceId);
+
+    /// False once it is known that nothing will be heard, as the speakers could not be opened; true while
+    /// they are being opened.
+    bool CanBeHeard();
 
     /// Mixes the next seconds of a `Memory` device, at the sample rate of clips.
     AudioClip::Samples Render(float seconds);

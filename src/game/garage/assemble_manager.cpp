@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/clock.h"
+#include "engine/storage/preferences.h"
 #include "foundation/progress/currency.h"
+#include "foundation/progress/level_loader.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_handler.h"
 #include "game/garage/build_panels.h"
@@ -12,10 +14,35 @@
 #include "game/garage/pools.h"
 #include "game/garage/saved_car_builder.h"
 #include "game/garage/target_handler.h"
+#include "game/shop/cockpit_pane.h"
+#include "game/shop/part_registry.h"
 
 namespace {
 
 constexpr int kStartingCoins = 500;
+
+/// Whether this save has been played, and so was paid the starting coins: they are saved in the frame that
+/// saves the first layout.
+bool ShowsPlay() {
+    const auto isTouched = [](const auto& entry) {
+        return std::ranges::any_of(
+            entry.second, [](const auto& item) { return item->Inventory() != item->startInventory; });
+    };
+    return LevelLoader::CurrentLevel() > 1 || DataHandler::HasCellData() ||
+           CockpitPane::UpgradeLevel() > CockpitPane::kFirstUpgradeLevel ||
+           std::ranges::any_of(PartRegistry::Instance->allItemList, isTouched);
+}
+
+/// A balance that cannot be read is gone, but the starting coins are not paid twice for it.
+void PayStartingCoins(bool played) {
+    if (engine::Prefs().Has(Currency::BALANCE)) return;
+    if (!played) {
+        Currency::InitialBonus(kStartingCoins);
+        return;
+    }
+    engine::log::Warning("The saved balance could not be read, and starts again from 0");
+    Currency::Transaction(0);
+}
 
 }  // namespace
 
@@ -36,9 +63,10 @@ void AssembleManager::OnCreate() {
 }
 
 void AssembleManager::OnFirstFrame() {
+    const bool played = ShowsPlay();
     savedCarBuilder->BuildCar();
     targetHandler->CheckCells();
-    Currency::InitialBonus(kStartingCoins);
+    PayStartingCoins(played);
     StartRoutine(NoteWhenReady());
 }
 

@@ -43,9 +43,13 @@ public:
 
         static CellData FromJson(std::string_view text);
         std::string ToJson() const;
+        /// Every record's part codes that can still be read, however little of the text is whole. The
+        /// positions are left at 0, and a code that cannot be read at -1.
+        static std::vector<KeyValue> NamedParts(std::string_view text);
     };
 
     std::vector<KeyValue> cells;  ///< As loaded at creation; saving does not change them.
+    std::vector<KeyValue> named;  ///< The parts that the saved text names, from `CellData::NamedParts`.
     bool damaged = false;
 
     static bool HasCellData();

@@ -1,6 +1,7 @@
 #include "game/garage/saved_car_builder.h"
 
 #include <algorithm>
+#include <map>
 
 #include "game/garage/assemble_handler.h"
 #include "game/garage/assemble_manager.h"
@@ -33,6 +34,30 @@ Part& TakeLike(const Part& original) {
     return Pools::GetSavedPart(original.type, original.ID);
 }
 
+/// The template of the part that a code in this slot of a record stands for, as the rebuild takes it.
+const Part* PartIn(int KeyValue::*slot, int code) {
+    if (slot == &KeyValue::blockVal) return Decode(code, PartType::Block);
+    if (slot == &KeyValue::topVal) return DecodeWeapon(code, WeaponType::Projectile);
+    if (slot == &KeyValue::frontVal) return DecodeWeapon(code, WeaponType::Melee);
+    if (IsOfType(code, PartType::Weapon)) return Pools::FindTemplate(PartType::Weapon, part_id::kSaw);
+    return Decode(code, PartType::Wheel);
+}
+
+using PartCounts = std::map<std::pair<PartType, int>, int>;
+
+/// Of the blocks, wheels and weapons that the records name, how many of each.
+PartCounts CountNamed(const std::vector<KeyValue>& records) {
+    constexpr int KeyValue::*kSlots[] = {&KeyValue::blockVal, &KeyValue::leftVal, &KeyValue::rightVal,
+                                         &KeyValue::frontVal, &KeyValue::topVal};
+    PartCounts counts;
+    for (const KeyValue& record : records) {
+        for (const auto slot : kSlots) {
+            if (const Part* part = PartIn(slot, record.*slot)) ++counts[{part->type, part->ID}];
+        }
+    }
+    return counts;
+}
+
 bool HoldsCockpit(const KeyValue& record) {
     return record.Location() == kCockpitCell && Decode(record.blockVal, PartType::Cockpit);
 }
@@ -53,8 +78,7 @@ void SavedCarBuilder::BuildCar() {
     if (DataHandler::HasCellData()) {
         Rebuild();
     } else {
-        BuildDefaultCar(&Pools::GetPart);
-        Tab::Tabs::SlotOf(PartType::Wheel, part_id::kBasicWheel).SaveCount();
+        BuildDefaultCar();
         dataHandler->SaveCellData();
     }
     RestockWheels();
@@ -62,11 +86,36 @@ void SavedCarBuilder::BuildCar() {
     am->saveCarCreated = true;
 }
 
-void SavedCarBuilder::BuildDefaultCar(TakePart takeWheel) {
+void SavedCarBuilder::BuildDefaultCar() {
     SetBlock(Pools::GetCockpit(CockpitPane::OwnedCockpit()), kCockpitCell);
+    Slot& stock = Tab::Tabs::SlotOf(PartType::Wheel, part_id::kBasicWheel);
     for (const auto& [location, side] : kDefaultWheels) {
-        SetWheel(takeWheel(PartType::Wheel, part_id::kBasicWheel), location, side);
+        // A first run has them in stock. A save that lost its layout may not, and is given only the wheels
+        // that it would be given anyway to race.
+        if (stock.InventoryCount() > 0) {
+            SetWheel(Pools::GetPart(PartType::Wheel, part_id::kBasicWheel), location, side);
+        } else if (WheelsOwned() < kWheelsToRace) {
+            SetWheel(Pools::GetSavedPart(PartType::Wheel, part_id::kBasicWheel), location, side);
+        }
     }
+    stock.SaveCount();
+}
+
+bool SavedCarBuilder::ReturnUnfitted() {
+    PartCounts unfitted = CountNamed(dataHandler->named);
+    const auto fitted = [&](const Part& part) { --unfitted[{part.type, part.ID}]; };
+    std::ranges::for_each(am->blocks, [&](const auto& part) { fitted(*part); });
+    std::ranges::for_each(am->wheels, [&](const auto& part) { fitted(*part); });
+    std::ranges::for_each(am->weapons, [&](const auto& part) { fitted(*part); });
+    bool returned = false;
+    for (const auto& [part, count] : unfitted) {
+        const auto& [type, id] = part;
+        if (type == PartType::Cockpit || count <= 0) continue;
+        Slot& slot = Tab::Tabs::SlotOf(type, id);
+        slot.SetInventoryCount(slot.InventoryCount() + count);
+        returned = true;
+    }
+    return returned;
 }
 
 void SavedCarBuilder::Rebuild() {
@@ -74,9 +123,7 @@ void SavedCarBuilder::Rebuild() {
     const auto cockpit = std::ranges::find_if(records, HoldsCockpit);
     bool sound = cockpit != records.end() && !dataHandler->damaged;
 
-    if (cockpit == records.end()) {
-        BuildDefaultCar(&Pools::GetSavedPart);
-    } else {
+    if (cockpit != records.end()) {
         SetBlock(Pools::GetCockpit(cockpit->blockVal), kCockpitCell);
         for (const KeyValue& record : records) {
             if (&record != &*cockpit) sound &= RestoreBlock(record.Location(), record.blockVal);
@@ -88,19 +135,26 @@ void SavedCarBuilder::Rebuild() {
             sound &= RestoreFrontWeapon(record.Location(), record.frontVal);
         }
     }
+    // Saving the layout in the same frame is what keeps the parts from being given back again.
+    sound &= !ReturnUnfitted();
+    if (cockpit == records.end()) BuildDefaultCar();
     if (sound) return;
 
     engine::log::Warning("The saved vehicle was damaged, and has been repaired");
     dataHandler->SaveCellData();
 }
 
-void SavedCarBuilder::RestockWheels() {
+int SavedCarBuilder::WheelsOwned() const {
     int wheels = static_cast<int>(am->wheels.size());
     for (const auto& item : PartRegistry::Instance->allItemList.at(PartType::Wheel)) {
-        wheels += item->Inventory();
+        wheels += Tab::Tabs::SlotOf(PartType::Wheel, item->partID).InventoryCount();
     }
+    return wheels;
+}
+
+void SavedCarBuilder::RestockWheels() {
     Slot& basic = Tab::Tabs::SlotOf(PartType::Wheel, part_id::kBasicWheel);
-    for (; wheels < kWheelsToRace; ++wheels) basic.Release();
+    for (int wheels = WheelsOwned(); wheels < kWheelsToRace; ++wheels) basic.Release();
 }
 
 bool SavedCarBuilder::RestoreBlock(glm::ivec2 location, int code) {

@@ -12,7 +12,8 @@ struct KeyValue;
 class SavedCarBuilder final : public engine::Component {
 public:
     /// Rebuilds the saved layout, or at the first run builds and saves a vehicle that lacks one wheel. Of a
-    /// damaged layout it keeps what it can. Whatever was saved, the player has wheels enough to race.
+    /// damaged layout it keeps what it can, and the parts that it names but that cannot be fitted go back to
+    /// the shop. Whatever was saved, the player has wheels enough to race.
     void BuildCar();
 
     // Each of these poses a part and fits it.
@@ -26,10 +27,13 @@ protected:
     void OnCreate() override;
 
 private:
-    using TakePart = Part& (*)(PartType, int);
-
-    void BuildDefaultCar(TakePart takeWheel);
+    void BuildDefaultCar();
     void Rebuild();
+    /// Gives the shop back every part that the saved text names and the vehicle did not take, and tells
+    /// whether there was any.
+    bool ReturnUnfitted();
+    /// Fitted and in the shop.
+    int WheelsOwned() const;
     void RestockWheels();
 
     // These tell whether the saved entry was sound; an empty one is.

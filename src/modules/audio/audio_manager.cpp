@@ -59,6 +59,15 @@ void AudioManager::ResetAudioSource() {
     }
 }
 
+engine::Ref<engine::AudioSource> AudioManager::PreloadedSource(const engine::AudioClip& clip) const {
+    for (std::size_t i = 0; i < std::min(m_NumberOfPreloadedAudio, m_AudioSourceList.size()); ++i) {
+        if (m_AudioSourceList[i].audioSourceReference->clip.get() == &clip) {
+            return m_AudioSourceList[i].audioSourceReference;
+        }
+    }
+    return {};
+}
+
 bool AudioManager::IsMusicEnabled() const {
     return engine::Prefs().GetInt(IS_GAME_MUSIC_DISABLED) == 0;
 }
@@ -100,7 +109,7 @@ void AudioManager::OnCreate() {
         engine::log::Error("An entry of the AudioManager has no clip");
     }
     for (AudioClipAttribute& entry : audio) {
-        entry.audioClip->Load();
+        engine::Preload(*entry.audioClip);
         if (!entry.IsSoundFX) entry.IsMusic = true;
         if (entry.usePreloadedAudioSource) Load(*AddSource().audioSourceReference, entry);
     }

@@ -34,6 +34,8 @@ public:
     bool IsSoundAlreadyPlayingInAnyAudioSource(const engine::AudioClip& soundClip) const;
     /// Destroys every source. Clips that had their own stay silent from then on.
     void ResetAudioSource();
+    /// The source of its own that a clip of the table was given, so that it can be faded; empty for others.
+    engine::Ref<engine::AudioSource> PreloadedSource(const engine::AudioClip& clip) const;
 
     bool IsMusicEnabled() const;
     void EnableMusic();

@@ -66,7 +66,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnFirstFrame() {
-    if (!initialFinanceBoost || engine::Prefs().GetInt(IS_FINANCIAL_BOOST_GIVEN) != 0) return;
+    if (!initialFinanceBoost || !IsBoostDue()) return;
     StoreBalance(initialBoostAmount);
     engine::Prefs().SetInt(IS_FINANCIAL_BOOST_GIVEN, 1);
 }
@@ -74,6 +74,13 @@ void GameManager::OnFirstFrame() {
 void GameManager::OnFrame() {
     if (IsGamePaused()) m_PauseDuration = engine::time::Now() - m_PauseStartingTime;
     if (coinText) coinText->text = MathFunction::GetCurrencyInFormat(GetInGameCurrency());
+}
+
+bool GameManager::IsBoostDue() const {
+    const engine::Preferences& prefs = engine::Prefs();
+    const int flag = prefs.GetInt(IS_FINANCIAL_BOOST_GIVEN, 0);
+    const bool isReadable = flag == prefs.GetInt(IS_FINANCIAL_BOOST_GIVEN, 1);
+    return isReadable ? flag == 0 : !prefs.Has(GetFormatedReferenceForStoringCurrency());
 }
 
 bool GameManager::AcceptsRequest() const {

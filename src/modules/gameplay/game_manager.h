@@ -88,6 +88,8 @@ private:
     void EndFade();
 
     void StoreBalance(double balance) const;
+    /// Whether the flag reads 0. A flag that cannot be read only counts as 0 while no balance is saved.
+    bool IsBoostDue() const;
     engine::Routine CreditGradually(double amount, float duration, engine::Listener<> onFinished);
 
     UserRequisitionForPauseAndResume m_UserRequestForPauseAndResume{};

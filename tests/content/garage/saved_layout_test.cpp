@@ -3,6 +3,7 @@
 #include "content/garage/test_garage.h"
 #include "foundation/progress/currency.h"
 #include "game/shop/cockpit_pane.h"
+#include "game/shop/part_registry.h"
 
 namespace {
 
@@ -52,36 +53,80 @@ TEST(SavedLayout, PartsComeBackFacingTheRightWay) {
     EXPECT_EQ(garage.Vehicle().BoatWheelCount(), 1);
 }
 
-TEST(SavedLayout, ADamagedOneIsRepairedAndLeavesFourWheels) {
+/// The codes of the parts in the shop, each as often as it is owned, the basic wheel left out.
+std::vector<int> StockedCodes() {
+    std::vector<int> codes;
+    for (const auto& [type, items] : PartRegistry::Instance->allItemList) {
+        for (const auto& item : items) {
+            const int code = PartCode(type, item->partID);
+            if (type != PartType::Cockpit && code != kWheel)
+                codes.insert(codes.end(), item->Inventory(), code);
+        }
+    }
+    return codes;
+}
+
+void EmptyTheShop() {
+    for (const auto& [type, items] : PartRegistry::Instance->allItemList) {
+        for (const auto& item : items) {
+            if (type != PartType::Cockpit)
+                TestGarage::SlotOf(PartCode(type, item->partID)).SetInventoryCount(0);
+        }
+    }
+}
+
+TEST(SavedLayout, ADamagedOneIsRepairedAndWhatCannotBeFittedGoesToTheShop) {
     const KeyValue cockpit{.blockVal = 1, .leftVal = 201};
     const std::vector<int> fallback{2, 200, 200, 200};
     const struct {
         const char* name;
         std::string text;
         std::vector<int> fitted;
+        std::vector<int> returned;  ///< In the order of their codes.
         int spareWheels;
     } cases[] = {
-        {"not JSON", "{\"cellData\":[{", fallback, 1},
-        {"no list", "[7]", fallback, 1},
-        {"no cockpit", Text({{.blockVal = 100}}), fallback, 1},
-        {"unknown cockpit", Text({{.blockVal = 6}}), fallback, 1},
-        {"bad record", Text({cockpit}).insert(13, "null,{\"positionX\":\"a\"},"), {1, 201}, 3},
-        {"unknown codes", Text({cockpit, {0, -1, 177}, {0, 1, -1, 299, 100, 300, 301}}), {1, 201}, 3},
+        {"not JSON", "{\"cellData\":[{", fallback, {}, 1},
+        {"no list", "[7]", fallback, {}, 1},
+        {"no cockpit", Text({{.blockVal = 100}}), fallback, {100}, 1},
+        {"unknown cockpit", Text({{.blockVal = 6}}), fallback, {}, 1},
+        {"cut short",
+         Text({{.blockVal = 100, .topVal = 300}, {0, 1, 103, 201}}).substr(0, 168),
+         fallback,
+         {100, 103, 300},
+         1},
+        {"bad record, and a note that looks like one",
+         Text({cockpit})
+             .insert(108, R"(,"note":"{\"blockVal\":100}")")
+             .insert(13, "null,{\"positionX\":\"a\",\"blockVal\":104},"),
+         {1, 201},
+         {104},
+         3},
+        {"unknown codes", Text({cockpit, {0, -1, 177}, {0, 1, -1, 299, 100, 300, 301}}), {1, 201}, {}, 3},
         {"overlaps",
          Text({{0, 1, 100}, cockpit, {0, 2, 103}, {0, 0, 0, 202}, {0, -1, 100}}),
          {1, 201, 100},
+         {100, 103, 202},
+         2},
+        {"adrift",
+         Text({cockpit, {3, 3, -1, 200, 305, 301, 300}, {0, 1, -1, -1, -1, -1, 300}}),
+         {1, 201},
+         {300, 300, 301, 305},
          3},
-        {"adrift", Text({cockpit, {3, 3, -1, 200, 305, 301, 300}, {0, 1, -1, -1, -1, -1, 300}}), {1, 201}, 3},
     };
     TestGarage garage({.level = TestGarage::kLateLevel});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CockpitPane::SetUpgradeLevel(4);
-        garage.SlotOf(kWheel).SetInventoryCount(0);
+        EmptyTheShop();
         garage.RestartWithLayout(c.text);
         EXPECT_EQ(FittedCodes(), c.fitted);
+        EXPECT_EQ(StockedCodes(), c.returned);
         EXPECT_EQ(garage.Owned(kWheel), c.spareWheels);
         EXPECT_NE(garage.SavedLayout(), c.text);
+
+        garage.Restart();
+        EXPECT_EQ(FittedCodes(), c.fitted);
+        EXPECT_EQ(StockedCodes(), c.returned);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "modules/gameplay/game_manager.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/format.h"
@@ -110,6 +112,30 @@ TEST(GameplayCurrency, IsGrantedOnceAndSurvivesARestartToTheLastDigit) {
     const engine::Ref second = AddManager();
     game.Step();
     EXPECT_FALSE(second);
+}
+
+TEST(GameplayCurrency, AGrantFlagThatCannotBeReadReplacesNoBalance) {
+    test::TestEngine game;
+    const struct {
+        const char* name;
+        std::optional<std::string> balance;
+        double expected;
+    } cases[] = {{"a balance saved", "250", 250.0}, {"no balance", std::nullopt, 1500.0}};
+    for (const auto& c : cases) {
+        for (const bool dropped : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, the flag {}", c.name, dropped ? "dropped" : "text"));
+            engine::Preferences& prefs = engine::Prefs();
+            prefs.DeleteAll();
+            if (c.balance) prefs.SetString("IN_GAME_CURRENCY_REFERENCE", *c.balance);
+            if (!dropped) prefs.SetString("IS_FINANCIAL_BOOST_GIVEN", "yes");
+            game.Restart();
+            GameManager& manager = AddManager();
+            manager.initialFinanceBoost = true;
+            manager.initialBoostAmount = 1500;
+            game.Step();
+            EXPECT_EQ(manager.GetInGameCurrency(), c.expected);
+        }
+    }
 }
 
 TEST(GameplayCurrency, KeepsAnotherLocationApartAndSurvivesBadNumbers) {

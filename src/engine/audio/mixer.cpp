@@ -140,8 +140,8 @@ void Mixer::TakeSettings(Playback& playback) const {
 }
 
 float Mixer::Nearness(glm::vec3 place, float range) const {
-    if (range <= 0.0f || listeners.empty()) return 1.0f;
-    const glm::vec3 ear = listeners.back()->GetTransform().Position();
+    if (range <= 0.0f || !Ear()) return 1.0f;
+    const glm::vec3 ear = Ear()->GetTransform().Position();
     return InverseLerp(range, 0.0f, glm::distance(ear, place));
 }
 

@@ -51,6 +51,9 @@ public:
 
     void AddListener(const AudioListener& listener) { listeners.push_back(&listener); }
     void RemoveListener(const AudioListener& listener) { std::erase(listeners, &listener); }
+    /// The listener that sources are heard from: the one enabled last, as a scene's own comes after the
+    /// audio manager's, which lasts from the start. None when none is enabled.
+    const AudioListener* Ear() const { return listeners.empty() ? nullptr : listeners.back(); }
 
     /// The share of their own gain at which the voices are heard now, from 0 to 1.
     float BusGain() const { return busGain; }

@@ -4,6 +4,7 @@
 
 #include "content/race/test_race.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "modules/audio/audio_manager.h"
 
 namespace test {
@@ -25,6 +26,10 @@ TEST(VehicleSounds, TheEngineFollowsSpeedAndThrottleAndIdlesWhenCoasting) {
     race.Go();
     race.game.Run(0.4f);
     ASSERT_TRUE(engine.IsPlaying());
+    // Zombies and hits are heard from the vehicle, not from the audio manager's listener.
+    const auto ears = TestRace::Car().Owner().GetAllInChildren<engine::AudioListener>();
+    ASSERT_EQ(ears.size(), 1u);
+    EXPECT_EQ(engine::Use<engine::Mixer>().Ear(), &*ears.front());
     const float startPitch = engine.pitch, startVolume = engine.volume;
     race.game.Run(3.0f);
     ASSERT_GT(TestRace::Speed(), 15.0f);

@@ -115,3 +115,36 @@ TEST(Score, IsMadeOnlyWhereADeviceCouldHearIt) {
 }
 
 }  // namespace
+
+TEST(Score, IsCountedWithItsPeakOnceTheDeviceHoldsItAndIsMadeOnlyOnce) {
+    const auto device = std::make_shared<engine::SoundDevice>(engine::SoundDevice::Output::Memory);
+    engine::EngineSettings settings;
+    settings.services.Provide(device);
+    test::TestEngine game(std::move(settings));
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    const auto clip = std::make_shared<AudioClip>(
+        "Tune", AudioClip::kSampleRate,
+        [made] {
+            ++*made;
+            AudioClip::CompactSamples samples(AudioClip::kSampleRate, 1000);
+            samples[AudioClip::kSampleRate / 2] = -16384;
+            return samples;
+        },
+        AudioClip::InBackground{});
+    EXPECT_EQ(clip->Peak(), 0.0f);  // Not heard before the device holds it.
+    ASSERT_TRUE(WaitFor([&] { return engine::IsReadyToPlay(*clip); }));
+
+    auto& source = engine::CreateObject("Player").Add<engine::AudioSource>();
+    source.clip = clip;
+    source.loop = true;
+    for (int turn = 0; turn < 2; ++turn) {
+        source.Play();
+        game.Step();
+        EXPECT_NEAR(clip->Peak(), 0.5f, 1e-3f);
+        EXPECT_NEAR(clip->PeakFrom(0.6), 1000.0f / 32768.0f, 1e-4f);
+        source.Stop();
+        game.Step();
+        EXPECT_TRUE(engine::IsReadyToPlay(*clip));
+    }
+    EXPECT_EQ(*made, 1);
+}

@@ -13,8 +13,11 @@
 namespace content {
 namespace {
 
-constexpr float kGarageVolume = 1.0f;
-constexpr float kRaceVolume = 0.85f;  ///< Under the engine and the hits.
+/// A tune peaks near -1 dBFS, and the mixer turns everything down as far as the loops, music among them,
+/// could sum past its ceiling of -2 dB: at this volume the garage's tune alone stays below it, so that only a
+/// sound over it turns the garage down. In the race the engine and the tyres come on top.
+constexpr float kGarageVolume = 0.85f;
+constexpr float kRaceVolume = 0.85f;
 
 const char* NameOf(Tune tune) {
     switch (tune) {

@@ -39,6 +39,12 @@ ALCcontext* MakeContext(ALCdevice* device, const ALCint* attributes) {
 /// sum below it in the first place: only a few samples ever reach it, so it is never heard to squeeze.
 constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
 
+/// OpenAL Soft pans a mono voice to the middle of two speakers at 4.5 dB below its own level on each
+/// (measured with a sine through a stereo loopback device), so the listener makes up 3.5 dB of that: a mix
+/// that the mixer keeps to its ceiling then peaks a dB below it at the speakers, and music at full volume is
+/// within a dB of how loud it was made. The tests' `Memory` device is mono, and loses nothing.
+constexpr float kSpeakerGain = 1.5f;
+
 ALCcontext* OpenSpeakers() {
     SilenceAlsa();
     const ALCint attributes[] = {kLimited[0], kLimited[1], 0};
@@ -89,16 +95,17 @@ struct SoundDevice::Backend {
         alcCloseDevice(device);
     }
 
-    void Adopt(ALCcontext* opened) {
+    void Adopt(ALCcontext* opened, float gain) {
         context = opened;
         if (!context) return;
         alcMakeContextCurrent(context);
+        alListenerf(AL_GAIN, gain);
         for (Channel& channel : channels) alGenSources(1, &channel.source);
     }
 
     bool IsOpen() {
         if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            Adopt(opening.get());
+            Adopt(opening.get(), kSpeakerGain);
         }
         return context != nullptr;
     }
@@ -136,7 +143,7 @@ struct SoundDevice::Backend {
 SoundDevice::SoundDevice(Output output) : backend(std::make_unique<Backend>()) {
     setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
     if (output == Output::Memory) {
-        backend->Adopt(OpenMemory());
+        backend->Adopt(OpenMemory(), 1.0f);
     } else {
         backend->opening = std::async(std::launch::async, OpenSpeakers);
     }

@@ -70,10 +70,12 @@ void UIHandler::HideResetButton() {
 }
 
 void UIHandler::ShowSuccessPanel() {
+    HideDialogs();
     StartRoutine(GrowIn(successHandler->Owner()));
 }
 
 void UIHandler::ShowFailurePanel() {
+    HideDialogs();
     StartRoutine(GrowIn(failureHandler->Owner()));
 }
 
@@ -87,6 +89,12 @@ void UIHandler::OnFirstFrame() {
     UpdateLevelText();
     backToShopPanel->Owner().SetActive(false);
     VantorSDK::MAXMan::ShowBanner();
+}
+
+void UIHandler::HideDialogs() {
+    // What they offered is moot once the level is over.
+    HideRestartPanel();
+    backToShopPanel->Owner().SetActive(false);
 }
 
 void UIHandler::Restart() {

@@ -59,6 +59,7 @@ protected:
 
 private:
     void Restart();
+    void HideDialogs();
     void BindOnce(engine::Button& button, void (UIHandler::*action)());
     engine::Routine GrowIn(engine::Ref<engine::SceneObject> panel);
 

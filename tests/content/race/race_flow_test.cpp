@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "foundation/progress/currency.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/result_panels.h"
 #include "game/flow/ui_handler.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/race/damage_physics.h"
@@ -79,6 +80,23 @@ TEST(RaceFlow, ACrashHurtsOnceAndShowsAndAStuckVehicleIsOfferedARestart) {
     EXPECT_FALSE(offer.IsActive());
     race.game.Run(2.0f);
     EXPECT_TRUE(offer.IsActive());
+}
+
+TEST(RaceFlow, TheStuckOfferWaitsForTheFirstPressAndGoesWithTheFailure) {
+    TestRace race(Buggy(), StraightTrack(200, {{.kind = Kind::Block, .at = 50, .width = 16}}));
+    const engine::SceneObject& offer = LevelManager::Instance->UI->restartPanel->Owner();
+    race.PressStart();
+    race.game.Run(4.0f);
+    EXPECT_FALSE(offer.IsActive()) << "a vehicle that has not set off is not stuck";
+
+    race.game.Press(TestRace::kGrip);
+    ASSERT_TRUE(race.game.RunUntil([&] { return offer.IsActive(); }, 10.0f));
+    HealthBlockMaster& pool = *race.Car().healthBlockMaster;
+    pool.TakeDamage(pool.currentHealth);
+    EXPECT_THAT(race.ends, ElementsAre(false));
+    const engine::SceneObject& failure = LevelManager::Instance->UI->failureHandler->Owner();
+    ASSERT_TRUE(race.game.RunUntil([&] { return failure.IsActive(); }, 2.0f));
+    EXPECT_FALSE(offer.IsActive());
 }
 
 TEST(RaceFlow, FailsWhenTheHealthIsGone) {

@@ -1,7 +1,10 @@
 #include "game/race/bump_barrier.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
+#include "engine/physics/rigid_body.h"
 #include "game/garage/assemble_manager.h"
+#include "game/race/car_controller.h"
 
 namespace {
 
@@ -24,7 +27,22 @@ WheelLevel FrontWheelLevel(const engine::Refs<Wheel>& wheels) {
 
 }  // namespace
 
+bool BumpBarrier::HoldsVehicle() const {
+    return (touched || touchedBefore) && Owner().Get<engine::Collider>()->IsEnabled();
+}
+
+void BumpBarrier::OnCollisionStay(const engine::Collision& contact) {
+    const auto body = contact.other->Body();
+    const auto car = CarController::Instance;
+    if (!body || !car || !car->raceInitialized) return;
+    const auto& wheels = AssembleManager::Instance->wheels;
+    if (body == car->rb || std::ranges::any_of(wheels, [&](const auto& wheel) { return wheel->rb == body; }))
+        touched = true;
+}
+
 void BumpBarrier::OnPhysicsStep() {
+    // The contacts of a step come after its hooks.
+    touchedBefore = std::exchange(touched, false);
     const auto am = AssembleManager::Instance;
     if (!am) return;
     engine::Collider& barrier = *Owner().Get<engine::Collider>();

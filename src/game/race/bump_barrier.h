@@ -8,6 +8,13 @@ class BumpBarrier : public engine::Component {
 public:
     WheelLevel minimumWheelLevel = WheelLevel::Basic;
 
+    /// Whether it stood in the racing vehicle's way in the last physics step.
+    bool HoldsVehicle() const;
+
 private:
     void OnPhysicsStep() override;
+    void OnCollisionStay(const engine::Collision& contact) override;
+
+    bool touched = false;        ///< In the step that is being simulated.
+    bool touchedBefore = false;  ///< In the one before.
 };

@@ -46,12 +46,20 @@ void AddYardSlice(engine::Mesh& ground, const Slice& slice, const LandscapeStyle
     slice.AddBands(ground, {0, 0}, {1, 0}, style.colors.road);
 }
 
-void AddRoadSlice(engine::Mesh& ground, const Slice& slice, const LandscapeStyle& style) {
+/// `painted` is false for a slice under water, whose bed shows no markings through it.
+void AddRoadSlice(engine::Mesh& ground, const Slice& slice, const LandscapeStyle& style, bool painted) {
     // Faint bands across the asphalt let the eye feel the speed.
     const Color asphalt = style.colors.road.Shaded(slice.Alternates(4) ? 1.0f : 1.05f);
-    slice.AddBands(ground, {0, 0}, {0, kLineWidth / 2}, slice.Alternates(1) ? style.centreLine : asphalt);
-    slice.AddBands(ground, {0, kLineWidth / 2}, {1, -kKerbWidth}, asphalt);
-    slice.AddBands(ground, {1, -kKerbWidth}, {1, 0}, slice.Alternates(1) ? style.kerb : palette::kCream);
+    const Color bed = style.colors.road.Shaded(0.9f);
+    slice.AddBands(ground, {0, 0}, {0, kLineWidth / 2},
+                   !painted              ? bed
+                   : slice.Alternates(1) ? style.centreLine
+                                         : asphalt);
+    slice.AddBands(ground, {0, kLineWidth / 2}, {1, -kKerbWidth}, painted ? asphalt : bed);
+    slice.AddBands(ground, {1, -kKerbWidth}, {1, 0},
+                   !painted              ? bed
+                   : slice.Alternates(1) ? style.kerb
+                                         : palette::kCream);
 }
 
 void AddVerges(engine::Mesh& ground, const Slice& slice, const LandscapeStyle& style) {
@@ -86,9 +94,11 @@ void AddWallEnds(engine::Mesh& walls, const Track::Section& section, const Lands
     }
 }
 
+/// How far the water of a ford lies below the road on its banks.
+constexpr float kBelowBank = 0.12f;
+
 void AddWater(engine::SceneObject& parent, const Track& track, const Track::Ford& ford) {
     constexpr Color kWater = Color::Hex(0x35B6F0, 0.82f);
-    constexpr float kBelowBank = 0.12f;
     const auto surfaceAt = [&](float distance) {
         Track::Section section = track.SectionAt(distance);
         section.centre.y += track.DipAt(distance) - kBelowBank;
@@ -123,7 +133,9 @@ void AddRoadSurface(engine::SceneObject& parent, const Track& track, const Lands
                 AddYardSlice(*ground, slice, style);
                 continue;
             }
-            AddRoadSlice(*ground, slice, style);
+            const bool dry =
+                std::max(track.DipAt(distance), track.DipAt(distance + kSliceLength)) < kBelowBank;
+            AddRoadSlice(*ground, slice, style, dry);
             AddWalls(*walls, slice, style);
             if (distance - kSliceLength < Track::kYardRadius) AddWallEnds(*walls, slice.near, style);
         }

@@ -210,7 +210,8 @@ void AddPanelJoint(engine::Mesh& walls, const Slice& slice, float side,
         const WallCorner& from = outline[k - 1];
         const WallCorner& to = outline[k];
         const auto p = [&](const WallCorner& corner, float along) {
-            return Beside(slice.near, side, corner.outward - kJointDepth, corner.height + kJointDepth, along);
+            return Beside(slice.near, side, std::max(0.0f, corner.outward - kJointDepth),
+                          corner.height + kJointDepth, along);
         };
         const glm::vec3 facing = engine::kUp * (to.outward - from.outward) - out * (to.height - from.height);
         AddFacing<4>(walls, {p(from, 0), p(from, kJointLength), p(to, kJointLength), p(to, 0)}, facing,

@@ -56,4 +56,23 @@ TEST(RoadSurface, NoMarkingShowsThroughTheWaterOfAFord) {
     }
 }
 
+TEST(RoadSurface, NoWallStandsOnTheRoad) {
+    // The vehicle meets a flat collider at the road's edge, and would seem to drive into anything nearer.
+    for (const Landscape landscape : {Landscape::Meadow, Landscape::Canyon, Landscape::Town}) {
+        constexpr float kHalfWidth = 8.0f;
+        const content::LevelPlan plan{
+            .landscape = landscape,
+            .points = {
+                {{0, 0, 0}, 2 * kHalfWidth}, {{0, 0, 100}, 2 * kHalfWidth}, {{0, 0, 200}, 2 * kHalfWidth}}};
+        test::TestEngine game(
+            test::SingleScene([plan] { content::BuildCourse(plan, content::Track(plan)); }));
+        game.Step();
+        const auto walls = Vertices("Road walls", [](engine::Color32) { return true; });
+        ASSERT_GT(walls.size(), 1000u);
+        const auto onRoad = std::ranges::count_if(
+            walls, [&](const glm::vec3& corner) { return std::abs(corner.x) < kHalfWidth - 1e-3f; });
+        EXPECT_EQ(onRoad, 0) << "in setting " << int(landscape);
+    }
+}
+
 }  // namespace

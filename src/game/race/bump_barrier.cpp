@@ -1,5 +1,6 @@
 #include "game/race/bump_barrier.h"
 
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/collision.h"
 #include "engine/physics/rigid_body.h"
@@ -10,6 +11,10 @@ namespace {
 
 /// No vehicle reaches further than this from its origin.
 constexpr float kVehicleReach = 15.0f;
+/// Seconds for which a touch is remembered: longer than a body takes to fall asleep.
+constexpr float kTouchMemory = 3.0f;
+/// Normalised, as the driving model measures it.
+constexpr float kStandingSpeed = 0.05f;
 
 /// The lesser level of the foremost wheels on the two sides.
 WheelLevel FrontWheelLevel(const engine::Refs<Wheel>& wheels) {
@@ -28,7 +33,9 @@ WheelLevel FrontWheelLevel(const engine::Refs<Wheel>& wheels) {
 }  // namespace
 
 bool BumpBarrier::HoldsVehicle() const {
-    return (touched || touchedBefore) && Owner().Get<engine::Collider>()->IsEnabled();
+    const auto car = CarController::Instance;
+    return car && car->NormalizedForwardSpeed() < kStandingSpeed &&
+           engine::time::Now() - touchedAt < kTouchMemory && Owner().Get<engine::Collider>()->IsEnabled();
 }
 
 void BumpBarrier::OnCollisionStay(const engine::Collision& contact) {
@@ -37,12 +44,10 @@ void BumpBarrier::OnCollisionStay(const engine::Collision& contact) {
     if (!body || !car || !car->raceInitialized) return;
     const auto& wheels = AssembleManager::Instance->wheels;
     if (body == car->rb || std::ranges::any_of(wheels, [&](const auto& wheel) { return wheel->rb == body; }))
-        touched = true;
+        touchedAt = engine::time::Now();
 }
 
 void BumpBarrier::OnPhysicsStep() {
-    // The contacts of a step come after its hooks.
-    touchedBefore = std::exchange(touched, false);
     const auto am = AssembleManager::Instance;
     if (!am) return;
     engine::Collider& barrier = *Owner().Get<engine::Collider>();

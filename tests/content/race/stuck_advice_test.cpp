@@ -21,6 +21,7 @@ struct Case {
     bool largeWheelsOnSale;
     const char* title;  ///< Of the panel that offers a restart; none when the vehicle gets past.
     int wheelShown = kNone;
+    bool liftsFinger = false;  ///< Once the vehicle stops, so that it comes to rest and falls asleep.
 };
 
 std::ostream& operator<<(std::ostream& out, const Case& c) {
@@ -38,6 +39,11 @@ TEST_P(StuckAdviceTest, NamesTheWheelThatClimbsTheBumpOnlyWhereItHoldsAVehicleAn
             if (item->partID > 1) item->unlockLevel = 99;
     }
     race.Go();
+    if (c.liftsFinger) {
+        ASSERT_TRUE(
+            race.game.RunUntil([] { return TestRace::Position().z > 40.0f && TestRace::Speed() < 0.5f; }));
+        race.game.Release();
+    }
     const UIHandler& hud = *LevelManager::Instance->UI;
     const engine::SceneObject& offer = hud.restartPanel->Owner();
     const bool offered = race.game.RunUntil([&] { return offer.IsActive(); }, 12.0f);
@@ -57,6 +63,7 @@ TEST_P(StuckAdviceTest, NamesTheWheelThatClimbsTheBumpOnlyWhereItHoldsAVehicleAn
 INSTANTIATE_TEST_SUITE_P(
     Race, StuckAdviceTest,
     testing::Values(Case{"held by a large bump", kMedium, Kind::LargeBump, true, "过不去！", kLarge},
+                    Case{"left at a large bump", kMedium, Kind::LargeBump, true, "过不去！", kLarge, true},
                     Case{"held by a medium bump", kBasic, Kind::MediumBump, true, "过不去！", kMedium},
                     Case{"held where no wheel on sale climbs", kMedium, Kind::LargeBump, false, "卡住了？"},
                     Case{"held by a wall", kLarge, Kind::Block, true, "卡住了？"},

@@ -214,7 +214,8 @@ TEST_F(LevelFlow, TheDialogsRestartTheLevelWithoutAnAd) {
     EXPECT_FALSE(CloseAd());
 }
 
-/// The race's dialogs are open when the level ends, and stay until its result panel shows.
+/// The race's dialogs are open when the level ends, and stay until its result panel shows. Then an offer
+/// that was delayed, as the dead end's is, comes too late.
 void ExpectResultToPutAwayTheDialogs(test::TestEngine& game, UIHandler& hud, engine::SceneObject& result) {
     hud.ShowRestartPanel();
     hud.ShowBackToShopPanel();
@@ -222,6 +223,12 @@ void ExpectResultToPutAwayTheDialogs(test::TestEngine& game, UIHandler& hud, eng
     EXPECT_TRUE(hud.restartPanel->Owner().IsActive());
     game.Run(1.0f);
     EXPECT_TRUE(result.IsActive());
+    EXPECT_FALSE(hud.restartPanel->Owner().IsActive());
+    EXPECT_FALSE(hud.backToShopPanel->Owner().IsActive());
+
+    hud.ShowRestartPanel();
+    hud.ShowBackToShopPanel();
+    game.Run(0.6f);
     EXPECT_FALSE(hud.restartPanel->Owner().IsActive());
     EXPECT_FALSE(hud.backToShopPanel->Owner().IsActive());
 }

@@ -49,6 +49,7 @@ LandscapeStyle Canyon() {
                      {1.15f, 1.15f, {kCap.Shaded(0.97f), kCap}},
                      {1.5f, -0.2f, {kRock, kRock}}},
             .wallDressing = WallDressing::Rock,
+            .wallTrim = kRock.Shaded(1.06f),
             .sun = {.color = Color::Hex(0xFFEBC8)},
             .sunEuler = {44.0f, -50.0f, 0.0f},
             .skyLight = Color::Hex(0xAE9FAE),

@@ -32,7 +32,8 @@ struct LandscapeStyle {
     engine::Color kerb;  ///< Takes turns with white.
     std::vector<WallCorner> wall;
     WallDressing wallDressing;
-    engine::Color wallTrim;  ///< Of fence posts and rails, or of the joints between panels.
+    /// Of fence posts and rails, of the boulders on rock, or of the joints between panels.
+    engine::Color wallTrim;
 
     engine::SunSettings sun;
     glm::vec3 sunEuler;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/levels/facets.h"
 #include "content/levels/road.h"
 #include "content/levels/terrain.h"
@@ -157,7 +159,7 @@ void AddBoulder(engine::Mesh& walls, const Slice& slice, float side, const Lands
     const float inner = 0.3f + 0.15f * wobble(1);
     const float outer = inner + 0.75f + 0.3f * wobble(2);
     const float length = 1.6f + 1.0f * wobble(3);
-    const float along = (3.0f - length) * wobble(4);
+    const float along = (kSliceLength - length) * wobble(4);
     const float base = 0.9f;  // Sunk into the top, which lies higher.
     const float top = 1.5f + 0.3f * wobble(5);
     const auto p = [&](float outward, float height, float at) {
@@ -172,8 +174,8 @@ void AddBoulder(engine::Mesh& walls, const Slice& slice, float side, const Lands
         p(inner + shrink, top, along + length - shrink),
         p(outer - shrink, top - 0.15f * wobble(7), along + length - shrink),
         p(outer - shrink, top - 0.1f, along + shrink)};
-    const Color stone = style.wall[3].colors[0];
-    AddFacing<4>(walls, crown, engine::kUp, style.wall[5].colors[0]);
+    const Color stone = style.wallTrim;
+    AddFacing<4>(walls, crown, engine::kUp, stone.Shaded(1.12f));
     const glm::vec3 middle = (foot[0] + foot[2]) / 2.0f;
     for (std::size_t i = 0; i < foot.size(); ++i) {
         const std::size_t j = (i + 1) % foot.size();
@@ -187,10 +189,10 @@ void AddBoulder(engine::Mesh& walls, const Slice& slice, float side, const Lands
 void AddFenceRails(engine::Mesh& walls, const Slice& slice, float side, Color color) {
     constexpr float kInner = 0.02f, kOuter = 0.06f;
     const glm::vec3 out = slice.near.rotation * engine::kRight * side;
+    const auto p = [&](const Track::Section& at, float outward, float height) {
+        return Beside(at, side, outward, height);
+    };
     for (const auto& [low, high] : {std::pair(0.42f, 0.56f), std::pair(0.8f, 0.94f)}) {
-        const auto p = [&](const Track::Section& at, float outward, float height) {
-            return Beside(at, side, outward, height);
-        };
         AddFacing<4>(walls,
                      {p(slice.near, kInner, low), p(slice.far, kInner, low), p(slice.far, kInner, high),
                       p(slice.near, kInner, high)},

@@ -36,6 +36,7 @@ struct Options {
     bool window = false;
     std::filesystem::path screenshots;
     bool careless = false;
+    Limits limits;
     std::optional<float> monkeySeconds;
     int loads = 0;
     bool retryOnly = false;
@@ -56,6 +57,24 @@ void Describe(CLI::App& parser, Options& options) {
         ->option_text("DIR");
     parser.add_flag("--careless", options.careless,
                     "Never shop or avoid anything, and stop at the first failure");
+    parser
+        .add_option("--reaction", options.limits.reaction,
+                    "Steer by what was seen this many seconds before, and make up its mind at most every "
+                    "0.1 s (default: 0, at once and at every frame)")
+        ->check(CLI::Range(0.0f, 2.0f))
+        ->option_text("S");
+    parser
+        .add_option("--aim-error", options.limits.aimError,
+                    "Miss each place across the road that it heads for by a random amount with this standard "
+                    "deviation, in units (default: 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("U");
+    parser
+        .add_option(
+            "--lookahead", options.limits.lookahead,
+            "See nothing further along the road than this, in units (default: as far as the eye sees)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("U");
     parser
         .add_option("--monkey", options.monkeySeconds,
                     "Only press and drag at random, for this much game time")
@@ -181,6 +200,8 @@ void Play(Hand& hand, const Options& options, engine::Window* window) {
     Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
     if (options.loads > 0) return LoadLevels(player, hand, options.loads, options.retryOnly);
     player.careless = options.careless;
+    player.limits = options.limits;
+    player.random.seed(options.seed);
     if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
     PlayLevels(player, options);
 }

@@ -18,7 +18,6 @@
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
 #include "modules/ai/ai_controller.h"
-#include "playthrough/driver.h"
 #include "playthrough/mechanic.h"
 #include "playthrough/pupil.h"
 
@@ -87,7 +86,7 @@ Attempt Player::PlayShortAttempt(Outcome ending) {
     hand.WaitFor("the launch", [] { return CarController::Instance->raceInitialized; });
 
     const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
-    Driver driver(hand, track, careless);
+    Driver driver(hand, track, careless, limits, &random);
     const EndWatch end;
     const float launchTime = engine::time::Now();
     while (engine::time::Now() - launchTime < kShortRaceSeconds && LevelManager::Instance->InPlayMode())
@@ -119,7 +118,7 @@ void Player::AwaitBuildScreen() {
 
 void Player::Race(Attempt& attempt) {
     const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
-    Driver driver(hand, track, careless);
+    Driver driver(hand, track, careless, limits, &random);
     const UIHandler& hud = *LevelManager::Instance->UI;
     const int partsAtLaunch = FittedParts();
     const EndWatch end;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "content/levels/level_plan.h"
+#include "playthrough/driver.h"
 #include "playthrough/hand.h"
 
 namespace playthrough {
@@ -25,6 +27,10 @@ class Player {
 public:
     /// Does the lessons, but never shops and avoids nothing.
     bool careless = false;
+    /// Of its driving.
+    Limits limits;
+    /// Of the errors in its driving.
+    std::mt19937_64 random{1};
     /// Called with "build", "race-1" and so on, and "result", when the screen is worth a picture.
     std::function<void(int level, std::string_view moment)> onSight = [](int, std::string_view) {};
 

@@ -17,6 +17,7 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
+#include "game/race/health_block_master.h"
 #include "modules/ai/ai_controller.h"
 #include "playthrough/mechanic.h"
 #include "playthrough/pupil.h"
@@ -121,6 +122,8 @@ void Player::Race(Attempt& attempt) {
     Driver driver(hand, track, careless, limits, &random);
     const UIHandler& hud = *LevelManager::Instance->UI;
     const int partsAtLaunch = FittedParts();
+    const HealthBlockMaster& health = *CarController::Instance->healthBlockMaster;
+    attempt.healthAtLaunch = health.maxHealth;
     const EndWatch end;
     const float launchTime = engine::time::Now();
     const auto launchWallTime = std::chrono::steady_clock::now();
@@ -144,6 +147,7 @@ void Player::Race(Attempt& attempt) {
     attempt.wallSeconds =
         std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();
     attempt.kills = *kills;
+    attempt.healthLeft = std::max(health.currentHealth, 0.0f);
     attempt.partsLost = partsAtLaunch - FittedParts();
 }
 

@@ -19,6 +19,8 @@ struct Attempt {
     float wallSeconds = 0.0f;
     int kills = 0;
     int partsLost = 0;
+    float healthAtLaunch = 0.0f;
+    float healthLeft = 0.0f;  ///< At the end of the race.
     int balance = 0;
 };
 

@@ -17,7 +17,9 @@ constexpr float kBlockDamage = 80.0f;
 constexpr float kBarricadeDamage = 110.0f;
 constexpr float kMachineDamage = 100.0f;
 
-/// Health lost at each bite of a damage zone.
+/// Health lost at each bite of a damage zone, at 30 units a second or more. The bite is shared by all the
+/// blocks of the vehicle, by their health, so that brushing a zone costs health and not the block that holds
+/// the wheels: half a second on one costs the weakest vehicle that meets one a fifth of its health.
 constexpr float kZoneDamage = 16.0f;
 constexpr float kSecondsBetweenBites = 0.2f;
 
@@ -114,6 +116,7 @@ void AddDamageZone(const PieceSite& site) {
     profile->baseDamage = kZoneDamage;
     profile->damageCurve = engine::Curve::Linear(0.6f, 1.0f);
     profile->damageCooldown = kSecondsBetweenBites;
+    profile->isCentralDamage = true;
     zone.Add<DamagePhysics>().profile = std::move(profile);
 }
 

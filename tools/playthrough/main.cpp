@@ -103,12 +103,14 @@ void Describe(CLI::App& parser, Options& options) {
 
 void Print(const Attempt& attempt) {
     constexpr std::string_view kOutcomes[] = {"won", "failed", "restarted"};
-    fmt::print(R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
-               R"("kills": {}, "parts_lost": {}, "health": {:.0f}, "health_left": {:.0f}, "balance": {}}})"
-               "\n",
-               attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds,
-               attempt.wallSeconds, attempt.kills, attempt.partsLost, attempt.healthAtLaunch, attempt.healthLeft,
-               attempt.balance);
+    fmt::print(
+        R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
+        R"("kills": {}, "parts_lost": {}, "health": {:.0f}, "health_left": {:.0f}, "progress": {:.2f}, )"
+        R"("balance": {}}})"
+        "\n",
+        attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds, attempt.wallSeconds,
+        attempt.kills, attempt.partsLost, attempt.healthAtLaunch, attempt.healthLeft, attempt.progress,
+        attempt.balance);
     std::fflush(stdout);
 }
 

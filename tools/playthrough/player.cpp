@@ -148,6 +148,7 @@ void Player::Race(Attempt& attempt) {
         std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();
     attempt.kills = *kills;
     attempt.healthLeft = std::max(health.currentHealth, 0.0f);
+    attempt.progress = CarController::Instance->Progress;
     attempt.partsLost = partsAtLaunch - FittedParts();
 }
 

@@ -21,6 +21,7 @@ struct Attempt {
     int partsLost = 0;
     float healthAtLaunch = 0.0f;
     float healthLeft = 0.0f;  ///< At the end of the race.
+    float progress = 0.0f;    ///< The share of the track behind the vehicle at the end of the race.
     int balance = 0;
 };
 

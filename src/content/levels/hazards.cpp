@@ -19,8 +19,9 @@ constexpr float kMachineDamage = 100.0f;
 
 /// Health lost at each bite of a damage zone, at 30 units a second or more. The bite is shared by all the
 /// blocks of the vehicle, by their health, so that brushing a zone costs health and not the block that holds
-/// the wheels: half a second on one costs the weakest vehicle that meets one a fifth of its health.
-constexpr float kZoneDamage = 16.0f;
+/// the wheels. Half a second on one is three bites: under a quarter of the 250 of the weakest vehicle that
+/// meets one, and a tenth of a strong one's.
+constexpr float kZoneDamage = 20.0f;
 constexpr float kSecondsBetweenBites = 0.2f;
 
 void HurtOnImpact(engine::SceneObject& object, float damage) {

@@ -12,10 +12,10 @@ namespace content {
 namespace {
 
 // Health lost by an impact at 30 units a second.
-constexpr float kBarrelDamage = 45.0f;
-constexpr float kBlockDamage = 80.0f;
-constexpr float kBarricadeDamage = 110.0f;
-constexpr float kMachineDamage = 100.0f;
+constexpr float kBarrelDamage = 60.0f;
+constexpr float kBlockDamage = 100.0f;
+constexpr float kBarricadeDamage = 140.0f;
+constexpr float kMachineDamage = 150.0f;
 
 /// Health lost at each bite of a damage zone, at 30 units a second or more. The bite is shared by all the
 /// blocks of the vehicle, by their health, so that brushing a zone costs health and not the block that holds

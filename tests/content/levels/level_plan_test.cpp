@@ -5,6 +5,7 @@
 
 #include "content/layers.h"
 #include "content/levels/course.h"
+#include "content/levels/hazards.h"
 #include "content/levels/props.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
@@ -215,5 +216,23 @@ TEST(Course, EveryHazardLeavesAWayRoundWiderThanTheVehicle) {
                 EXPECT_GE(WidestGap(road, blocked), kWidestVehicle + 2 * kLeeway);
             }
         }
+    }
+}
+
+/// Half a second on a damage zone, three bites, costs at most a quarter of the health of the weakest vehicle
+/// that the play-through brings to the level. The race tests check a bite on the real engine.
+TEST(Course, HalfASecondOnADamageZoneCostsAtMostAQuarterOfTheVehicleThatComesThere) {
+    // Measured over many seeds, with and without a person's limits.
+    constexpr float kWeakestVehicle[] = {150, 150, 200, 200, 250, 250, 560, 630, 630, 690, 740};
+    const auto plans = content::LoadLevelPlans(engine::DefaultAssetFolder());
+    for (std::size_t level = 0; level < plans.size() && level < std::size(kWeakestVehicle); ++level) {
+        const bool hasZone = std::ranges::any_of(plans[level].things, [](const content::Thing& thing) {
+            return thing.kind == content::Thing::Kind::DamageZone;
+        });
+        if (!hasZone) continue;
+        SCOPED_TRACE(testing::Message() << "level " << level + 1);
+        const int bites = int(0.5f / content::kSecondsBetweenDamageZoneBites) + 1;
+        EXPECT_LE(float(bites) * content::kDamageZoneBite * plans[level].harm,
+                  0.25f * kWeakestVehicle[level]);
     }
 }

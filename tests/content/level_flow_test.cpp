@@ -214,6 +214,35 @@ TEST_F(LevelFlow, TheDialogsRestartTheLevelWithoutAnAd) {
     EXPECT_FALSE(CloseAd());
 }
 
+/// The race's dialogs are open when the level ends, and stay until its result panel shows. Then an offer
+/// that was delayed, as the dead end's is, comes too late.
+void ExpectResultToPutAwayTheDialogs(test::TestEngine& game, UIHandler& hud, engine::SceneObject& result) {
+    hud.ShowRestartPanel();
+    hud.ShowBackToShopPanel();
+    game.Run(0.5f);
+    EXPECT_TRUE(hud.restartPanel->Owner().IsActive());
+    game.Run(1.0f);
+    EXPECT_TRUE(result.IsActive());
+    EXPECT_FALSE(hud.restartPanel->Owner().IsActive());
+    EXPECT_FALSE(hud.backToShopPanel->Owner().IsActive());
+
+    hud.ShowRestartPanel();
+    hud.ShowBackToShopPanel();
+    game.Run(0.6f);
+    EXPECT_FALSE(hud.restartPanel->Owner().IsActive());
+    EXPECT_FALSE(hud.backToShopPanel->Owner().IsActive());
+}
+
+TEST_F(LevelFlow, TheSuccessPanelPutsAwayTheDialogsOfTheRace) {
+    Level().LevelCompleted();
+    ExpectResultToPutAwayTheDialogs(game, Hud(), Hud().successHandler->Owner());
+}
+
+TEST_F(LevelFlow, TheFailurePanelPutsAwayTheDialogsOfTheRace) {
+    Level().LevelFailed();
+    ExpectResultToPutAwayTheDialogs(game, Hud(), Hud().failureHandler->Owner());
+}
+
 TEST_F(LevelFlow, TheProgressHandleRunsFromEndToEndOfItsBar) {
     const engine::Widget& bar = Hud().progressBarFiller->GetWidget();
     for (const float progress : {0.0f, 0.3f, 1.0f}) {

@@ -9,7 +9,7 @@
 namespace playthrough {
 namespace {
 
-constexpr int kFramesBetweenLooks = 6;
+constexpr int kFramesBetweenLooks = 6;  ///< Also the least time in which a limited driver changes its mind.
 constexpr float kLeastGain = 2.0f;
 constexpr float kWayRoundLength = 10.0f;
 constexpr float kSecondsToCorrect = 0.5f;
@@ -25,57 +25,99 @@ float HalfWidthOfVehicle() {
     return static_cast<float>(reach) + 1.3f;
 }
 
+/// Steering asked for by a pixel of sideways drag within one physics step.
+float DegreesPerPixel() {
+    return CarController::Instance->inputMult * 2400.0f / engine::ScreenSize().y *
+           engine::time::PhysicsStep();
+}
+
 }  // namespace
 
-void Driver::DriveOneFrame() {
-    const engine::RigidBody& body = *CarController::Instance->rb;
-    const glm::vec2 place = route.PlaceOf(body.Position());
-    const float speed = glm::length(body.Velocity());
+Driver::Driver(Hand& hand, const content::Track& track, bool careless, Limits limits, std::mt19937_64* random)
+    : hand(hand), route(track), careless(careless), limits(limits), random(random) {
+    if (limits.aimError > 0.0f && !random) throw std::invalid_argument("an aim error needs random numbers");
+}
 
-    if (place.y > furthest + kLeastGain) {
-        furthest = place.y;
+void Driver::DriveOneFrame() {
+    const CarController& car = *CarController::Instance;
+    const engine::RigidBody& body = *car.rb;
+    const double now = engine::time::Now();
+    const glm::vec2 here = route.PlaceOf(body.Position());
+
+    const bool decides = frames % kFramesBetweenLooks == 0;
+    if (decides) views.push_back(route.LookAhead(here.y));
+    memories.push_back(
+        {now, here, glm::length(body.Velocity()), car.AskedAngle(), fingerTravel, &views.back()});
+    while (memories.size() > 1 && memories[1].time <= now - limits.reaction) memories.pop_front();
+    while (memories.front().view != &views.front()) views.pop_front();
+
+    const Memory& seen = Seen();
+    if (seen.place.y > furthest + kLeastGain) {
+        furthest = seen.place.y;
         lastGainFrame = frames;
     }
-    if (SecondsHeldUp() > 1.0f) wayRoundUntil = place.y + kWayRoundLength;
-    if (frames % kFramesBetweenLooks == 0) {
-        const bool looks = !careless || place.y < wayRoundUntil;
-        wantedOffset = looks ? route.ChooseOffset(place, speed, HalfWidthOfVehicle()) : 0.0f;
+    if (SecondsHeldUp() > 1.0f) wayRoundUntil = seen.place.y + kWayRoundLength;
+    if (decides) {
+        const bool looks = !careless || seen.place.y < wayRoundUntil;
+        const float offset = looks ? route.ChooseOffset(*seen.view, seen.place, seen.speed,
+                                                        HalfWidthOfVehicle(), limits.lookahead)
+                                   : 0.0f;
+        wantedOffset = offset + AimError(offset);
     }
+    // Without a reaction time it steers at every frame, with one only when it makes up its mind.
+    if (decides || limits.reaction == 0.0f) wantedAngle = AngleToSteer(seen);
 
     if (frames++ == 0) {
         hand.Press(engine::ScreenSize() * kGrip);
     } else {
-        SteerTo(AngleToSteer(place, speed));
+        SteerTo(wantedAngle, AskedAngle(seen));
     }
+}
+
+const Driver::Memory& Driver::Seen() const {
+    return memories.front();
 }
 
 float Driver::SecondsHeldUp() const {
     return static_cast<float>(frames - lastGainFrame) * engine::time::Delta();
 }
 
-float Driver::AngleToSteer(glm::vec2 place, float speed) const {
-    const float aside = wantedOffset - place.x;
+float Driver::AngleToSteer(const Memory& seen) const {
+    const float aside = wantedOffset - seen.place.x;
     if (SecondsHeldUp() > 1.5f && std::abs(aside) > 1.0f) return engine::Sign(aside) * kAngleToGetFree;
-    const float angle = glm::degrees(std::atan2(aside, std::max(speed, 8.0f) * kSecondsToCorrect));
+    const float angle = glm::degrees(std::atan2(aside, std::max(seen.speed, 8.0f) * kSecondsToCorrect));
     return std::clamp(angle, -kMostAngle, kMostAngle);
 }
 
-void Driver::SteerTo(float angle) {
-    const CarController& car = *CarController::Instance;
+float Driver::AskedAngle(const Memory& seen) const {
+    // It knows what its own finger has done since, as a person does.
+    return seen.askedAngle + (fingerTravel - seen.fingerTravel) * DegreesPerPixel();
+}
+
+void Driver::SteerTo(float angle, float askedAngle) {
     const glm::vec2 screen = engine::ScreenSize();
-    const float degreesPerPixel = car.inputMult * 2400.0f / screen.y * engine::time::PhysicsStep();
     // Half at a time, since not every frame has a physics step that takes the movement in.
-    const float pixels = 0.5f * (angle - car.AskedAngle()) / degreesPerPixel;
+    const float pixels = 0.5f * (angle - askedAngle) / DegreesPerPixel();
 
     const glm::vec2 next =
         hand.Position() + glm::vec2(std::clamp(pixels, -kMostPixelsAFrame, kMostPixelsAFrame), 0.0f);
     if (next.x > 0.0f && next.x < screen.x) {
+        fingerTravel += next.x - hand.Position().x;
         hand.MoveTo(next);
     } else {
         hand.Release();
         hand.Step();
         hand.Press(screen * kGrip);
     }
+}
+
+float Driver::AimError(float offset) {
+    // A new place to head for is missed anew; one kept is missed as before.
+    if (offset != aimedOffset) {
+        aimedOffset = offset;
+        aimError = limits.aimError > 0.0f ? std::normal_distribution(0.0f, limits.aimError)(*random) : 0.0f;
+    }
+    return aimError;
 }
 
 }  // namespace playthrough

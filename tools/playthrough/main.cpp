@@ -36,6 +36,7 @@ struct Options {
     bool window = false;
     std::filesystem::path screenshots;
     bool careless = false;
+    Limits limits;
     std::optional<float> monkeySeconds;
     int loads = 0;
     bool retryOnly = false;
@@ -56,6 +57,24 @@ void Describe(CLI::App& parser, Options& options) {
         ->option_text("DIR");
     parser.add_flag("--careless", options.careless,
                     "Never shop or avoid anything, and stop at the first failure");
+    parser
+        .add_option("--reaction", options.limits.reaction,
+                    "Steer by what was seen this many seconds before, and make up its mind at most every "
+                    "0.1 s (default: 0, at once and at every frame)")
+        ->check(CLI::Range(0.0f, 2.0f))
+        ->option_text("S");
+    parser
+        .add_option("--aim-error", options.limits.aimError,
+                    "Miss each place across the road that it heads for by a random amount with this standard "
+                    "deviation, in units (default: 0)")
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("U");
+    parser
+        .add_option(
+            "--lookahead", options.limits.lookahead,
+            "See nothing further along the road than this, in units (default: as far as the eye sees)")
+        ->check(CLI::PositiveNumber)
+        ->option_text("U");
     parser
         .add_option("--monkey", options.monkeySeconds,
                     "Only press and drag at random, for this much game time")
@@ -84,11 +103,14 @@ void Describe(CLI::App& parser, Options& options) {
 
 void Print(const Attempt& attempt) {
     constexpr std::string_view kOutcomes[] = {"won", "failed", "restarted"};
-    fmt::print(R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
-               R"("kills": {}, "parts_lost": {}, "balance": {}}})"
-               "\n",
-               attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds,
-               attempt.wallSeconds, attempt.kills, attempt.partsLost, attempt.balance);
+    fmt::print(
+        R"({{"level": {}, "outcome": "{}", "game_seconds": {:.2f}, "wall_seconds": {:.2f}, )"
+        R"("kills": {}, "parts_lost": {}, "health": {:.0f}, "health_left": {:.0f}, "progress": {:.2f}, )"
+        R"("balance": {}}})"
+        "\n",
+        attempt.level, kOutcomes[static_cast<int>(attempt.outcome)], attempt.gameSeconds, attempt.wallSeconds,
+        attempt.kills, attempt.partsLost, attempt.healthAtLaunch, attempt.healthLeft, attempt.progress,
+        attempt.balance);
     std::fflush(stdout);
 }
 
@@ -181,6 +203,8 @@ void Play(Hand& hand, const Options& options, engine::Window* window) {
     Player player(hand, content::LoadLevelPlans(engine::DefaultAssetFolder()));
     if (options.loads > 0) return LoadLevels(player, hand, options.loads, options.retryOnly);
     player.careless = options.careless;
+    player.limits = options.limits;
+    player.random.seed(options.seed);
     if (!options.screenshots.empty()) player.onSight = Photographer(*window, options.screenshots);
     PlayLevels(player, options);
 }

@@ -17,8 +17,8 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
+#include "game/race/health_block_master.h"
 #include "modules/ai/ai_controller.h"
-#include "playthrough/driver.h"
 #include "playthrough/mechanic.h"
 #include "playthrough/pupil.h"
 
@@ -87,7 +87,7 @@ Attempt Player::PlayShortAttempt(Outcome ending) {
     hand.WaitFor("the launch", [] { return CarController::Instance->raceInitialized; });
 
     const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
-    Driver driver(hand, track, careless);
+    Driver driver(hand, track, careless, limits, &random);
     const EndWatch end;
     const float launchTime = engine::time::Now();
     while (engine::time::Now() - launchTime < kShortRaceSeconds && LevelManager::Instance->InPlayMode())
@@ -119,9 +119,11 @@ void Player::AwaitBuildScreen() {
 
 void Player::Race(Attempt& attempt) {
     const content::Track track(plans.at(engine::scenes::Active().BuildIndex() - LevelLoader::homeScence));
-    Driver driver(hand, track, careless);
+    Driver driver(hand, track, careless, limits, &random);
     const UIHandler& hud = *LevelManager::Instance->UI;
     const int partsAtLaunch = FittedParts();
+    const HealthBlockMaster& health = *CarController::Instance->healthBlockMaster;
+    attempt.healthAtLaunch = health.maxHealth;
     const EndWatch end;
     const float launchTime = engine::time::Now();
     const auto launchWallTime = std::chrono::steady_clock::now();
@@ -145,6 +147,8 @@ void Player::Race(Attempt& attempt) {
     attempt.wallSeconds =
         std::chrono::duration<float>(std::chrono::steady_clock::now() - launchWallTime).count();
     attempt.kills = *kills;
+    attempt.healthLeft = std::max(health.currentHealth, 0.0f);
+    attempt.progress = CarController::Instance->Progress;
     attempt.partsLost = partsAtLaunch - FittedParts();
 }
 

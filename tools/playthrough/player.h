@@ -1,8 +1,10 @@
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "content/levels/level_plan.h"
+#include "playthrough/driver.h"
 #include "playthrough/hand.h"
 
 namespace playthrough {
@@ -17,6 +19,9 @@ struct Attempt {
     float wallSeconds = 0.0f;
     int kills = 0;
     int partsLost = 0;
+    float healthAtLaunch = 0.0f;
+    float healthLeft = 0.0f;  ///< At the end of the race.
+    float progress = 0.0f;    ///< The share of the track behind the vehicle at the end of the race.
     int balance = 0;
 };
 
@@ -25,6 +30,10 @@ class Player {
 public:
     /// Does the lessons, but never shops and avoids nothing.
     bool careless = false;
+    /// Of its driving.
+    Limits limits;
+    /// Of the errors in its driving.
+    std::mt19937_64 random{1};
     /// Called with "build", "race-1" and so on, and "result", when the screen is worth a picture.
     std::function<void(int level, std::string_view moment)> onSight = [](int, std::string_view) {};
 

@@ -55,8 +55,19 @@ glm::vec2 RouteFinder::PlaceOf(glm::vec3 point) const {
     return {glm::dot(point - section.centre, section.rotation * engine::kRight), distance};
 }
 
-float RouteFinder::ChooseOffset(glm::vec2 place, float speed, float halfWidth) {
-    const std::vector<Sighting> things = LookAhead(place.y);
+float RouteFinder::ChooseOffset(const View& view, glm::vec2 place, float speed, float halfWidth,
+                                float sight) const {
+    std::vector<Sighting> things;
+    for (const Sighting& thing : view.things) {
+        if (thing.area.min.y <= place.y + sight) things.push_back(thing);
+    }
+    std::vector<engine::Rect> ramps;
+    for (const engine::Rect& ramp : view.ramps) {
+        if (ramp.min.y <= place.y + sight) ramps.push_back(ramp);
+    }
+    // What lies beyond the sight is not known, and so is not planned for.
+    const int rows =
+        std::max(static_cast<int>(std::ceil(std::min(sight, kRows * kRowLength) / kRowLength)), 1);
 
     // The cheapest way to the end of the grid from each lane of each row, worked out from the far end.
     std::array<std::array<float, kLanes>, kRows + 1> costs{};
@@ -67,14 +78,14 @@ float RouteFinder::ChooseOffset(glm::vec2 place, float speed, float halfWidth) {
         }
         return best;
     };
-    for (int row = kRows - 1; row >= 0; --row) {
+    for (int row = rows - 1; row >= 0; --row) {
         const float ahead = static_cast<float>(row) * kRowLength;
         const float room = track.WidthAt(place.y + ahead) / 2 - halfWidth;
         for (int lane = 0; lane < kLanes; ++lane) {
             const glm::vec2 there{OffsetOfLane(lane), place.y + ahead};
             float cost =
                 kOffCentreCost * std::abs(there.x) + 0.5f * kHazardCost * Danger(room - std::abs(there.x));
-            if (IsInFlightPath(there, halfWidth)) {
+            if (IsInFlightPath(ramps, there, halfWidth)) {
                 cost += kPrizeCost;
             } else {
                 for (const Sighting& thing : things) {
@@ -90,9 +101,10 @@ float RouteFinder::ChooseOffset(glm::vec2 place, float speed, float halfWidth) {
     return OffsetOfLane(lane);
 }
 
-std::vector<RouteFinder::Sighting> RouteFinder::LookAhead(float distance) {
+RouteFinder::View RouteFinder::LookAhead(float distance) {
     const glm::vec3 centre = track.SectionAt(distance + kSightRadius - 2 * kRowLength).centre;
-    std::vector<Sighting> things;
+    View view;
+    std::vector<Sighting>& things = view.things;
     for (const auto& collider : engine::physics::OverlapSphere(centre, kSightRadius)) {
         if (collider->Owner().name == "Slope") ramps.try_emplace(collider, AreaOf(*collider));
         const float cost = CostOf(collider->Owner());
@@ -108,12 +120,12 @@ std::vector<RouteFinder::Sighting> RouteFinder::LookAhead(float distance) {
         thing.time = now;
         things.push_back(thing);
     }
-    return things;
+    for (const auto& [collider, ramp] : ramps) view.ramps.push_back(ramp);
+    return view;
 }
 
-bool RouteFinder::IsInFlightPath(glm::vec2 place, float halfWidth) const {
-    return std::ranges::any_of(ramps, [&](const auto& entry) {
-        const engine::Rect& ramp = entry.second;
+bool RouteFinder::IsInFlightPath(const std::vector<engine::Rect>& ramps, glm::vec2 place, float halfWidth) {
+    return std::ranges::any_of(ramps, [&](const engine::Rect& ramp) {
         const float leeway = std::max(ramp.Size().x / 2 - halfWidth - 1.0f, kLaneWidth);
         return std::abs(place.x - ramp.Centre().x) <= leeway && place.y > ramp.min.y &&
                place.y < ramp.max.y + kJumpLength;

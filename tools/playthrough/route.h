@@ -1,6 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <unordered_map>
+#include <vector>
 
 #include "content/levels/track.h"
 #include "engine/physics/collider.h"
@@ -12,13 +14,6 @@ class RouteFinder {
 public:
     explicit RouteFinder(const content::Track& track) : track(track) {}
 
-    glm::vec2 PlaceOf(glm::vec3 point) const;
-
-    /// The offset to head for, to pass hazards widely and to take in boost pads and ramps. Call it at short,
-    /// even intervals, so that it learns how the hazards move.
-    float ChooseOffset(glm::vec2 place, float speed, float halfWidth);
-
-private:
     struct Sighting {
         engine::Rect area;
         engine::Rect range;  ///< All that it has been seen to cover.
@@ -27,9 +22,27 @@ private:
         double time = 0.0;
     };
 
-    std::vector<Sighting> LookAhead(float distance);
+    /// What the road ahead of a place showed at one moment: what is in the way or worth a detour, and the
+    /// ramps.
+    struct View {
+        std::vector<Sighting> things;
+        std::vector<engine::Rect> ramps;
+    };
+
+    glm::vec2 PlaceOf(glm::vec3 point) const;
+
+    /// Takes in the road ahead of this distance. Look at short, even intervals, so that it learns how the
+    /// hazards move.
+    View LookAhead(float distance);
+
+    /// The offset to head for from a place, to pass hazards widely and to take in boost pads and ramps, by
+    /// what the view showed up to `sight` ahead of the place.
+    float ChooseOffset(const View& view, glm::vec2 place, float speed, float halfWidth,
+                       float sight = std::numeric_limits<float>::infinity()) const;
+
+private:
     /// Whether the place is on a ramp, or is flown over from one.
-    bool IsInFlightPath(glm::vec2 place, float halfWidth) const;
+    static bool IsInFlightPath(const std::vector<engine::Rect>& ramps, glm::vec2 place, float halfWidth);
     engine::Rect AreaOf(const engine::Collider& collider) const;
     static float CostOfPassing(const Sighting& thing, glm::vec2 place, float halfWidth, float secondsAway);
 

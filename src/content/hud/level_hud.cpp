@@ -6,6 +6,7 @@
 #include "game/flow/level_announcer.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/ui_handler.h"
+#include "game/race/stuck_advice.h"
 #include "modules/hud/currency_handler.h"
 
 namespace content {
@@ -70,37 +71,65 @@ void AddResetButton(UIHandler& ui) {
 
 /// A hidden card over the road ahead, with room for buttons at `kDialogButtonY`. The race goes on behind it.
 constexpr float kDialogButtonY = -150.0f;
-engine::SceneObject& AddDialog(engine::SceneObject& canvas, std::string name, glm::vec3 foldedScale,
-                               Icon icon, std::string title, std::string text) {
+struct Dialog {
+    engine::SceneObject& card;
+    engine::Image& picture;
+    engine::Label& title;
+    engine::Label& text;
+};
+Dialog AddDialog(engine::SceneObject& canvas, std::string name, glm::vec3 foldedScale, Icon icon,
+                 std::string title, std::string text) {
     auto& card = AddPanel(canvas, std::move(name), {{0, 380}, {{1000, 580}}}, theme::kCard).Owner();
-    AddIcon(card, icon, {-330, 125}, 220);
-    AddLabel(card, std::move(title), {{130, 175}, {{640, 120}}},
-             {.size = 96, .color = theme::kTrim, .alignment = engine::align::kLeft});
-    AddLabel(card, std::move(text), {{130, 60}, {{640, 90}}},
-             {.color = theme::kInk, .alignment = engine::align::kLeft, .outlined = false});
+    Dialog dialog{
+        card,
+        AddIcon(card, icon, {-330, 125}, 220),
+        AddLabel(card, std::move(title), {{130, 175}, {{640, 120}}},
+                 {.size = 96, .color = theme::kTrim, .alignment = engine::align::kLeft}),
+        AddLabel(card, std::move(text), {{130, 60}, {{640, 90}}},
+                 {.color = theme::kInk, .alignment = engine::align::kLeft, .outlined = false}),
+    };
     card.GetTransform().SetLocalScale(foldedScale);
     card.SetActive(false);
-    return card;
+    return dialog;
 }
 
 void AddRestartPanel(UIHandler& ui) {
-    auto& card =
-        AddDialog(ui.Owner(), "Restart", {0, 1, 1}, Icon::Warning, "卡住了？", "回车库改装，再来一次？");
-    const auto addButton = [&](const char* name, float x, ButtonStyle style) -> engine::Button& {
-        return AddButton(card, name, {{x, kDialogButtonY}, {{420, 170}}}, std::move(style)).button;
+    const StuckAdvice::Wording stuck{.title = "卡住了？",
+                                     .text = "回车库改装，再来一次？",
+                                     .action = "重来",
+                                     .actionIcon = sprites::Of(Icon::Retry),
+                                     .picture = sprites::Of(Icon::Warning)};
+    const Dialog dialog = AddDialog(ui.Owner(), "Restart", {0, 1, 1}, Icon::Warning, stuck.title, stuck.text);
+    const auto addButton = [&](const char* name, float x, ButtonStyle style) {
+        return AddButton(dialog.card, name, {{x, kDialogButtonY}, {{420, 170}}}, std::move(style));
     };
-    ui.restartPanel = card.GetTransform();
-    ui.noButton = addButton("No", -230, {.color = theme::kLocked, .icon = Icon::Close, .text = "不用"});
-    ui.yesButton = addButton("Yes", 230, {.icon = Icon::Retry, .text = "重来"});
+    ui.restartPanel = dialog.card.GetTransform();
+    ui.noButton =
+        addButton("No", -230, {.color = theme::kLocked, .icon = Icon::Close, .text = "不用"}).button;
+    const ButtonParts yes = addButton("Yes", 230, {.icon = Icon::Retry, .text = stuck.action});
+    ui.yesButton = yes.button;
+
+    // At a bump that holds the vehicle, the card shows the wheel that would climb it.
+    auto& advice = dialog.card.Add<StuckAdvice>();
+    advice.stuck = stuck;
+    advice.atBump = {.title = "过不去！",
+                     .text = "车头换上更大的车轮就能过",
+                     .action = "回车库",
+                     .actionIcon = sprites::Of(Icon::Shop)};
+    advice.picture = dialog.picture;
+    advice.title = dialog.title;
+    advice.text = dialog.text;
+    advice.action = yes.label;
+    advice.actionIcon = yes.icon;
 }
 
 void AddBackToShopPanel(UIHandler& ui) {
-    auto& card =
+    const Dialog dialog =
         AddDialog(ui.Owner(), "Back to shop", {1, 0, 1}, Icon::Wheel, "过不去！", "换上更大的车轮吧");
-    ui.backToShopPanel = card.GetTransform();
-    ui.shopButton =
-        AddButton(card, "Shop", {{0, kDialogButtonY}, {{600, 170}}}, {.icon = Icon::Shop, .text = "去商店"})
-            .button;
+    ui.backToShopPanel = dialog.card.GetTransform();
+    ui.shopButton = AddButton(dialog.card, "Shop", {{0, kDialogButtonY}, {{600, 170}}},
+                              {.icon = Icon::Shop, .text = "去商店"})
+                        .button;
 }
 
 engine::Transform& AddCoinDestination(engine::Camera& camera, const CurrencyHandler& counter) {

@@ -12,28 +12,24 @@ namespace content {
 namespace {
 
 // Health lost by an impact at 30 units a second.
-constexpr float kBarrelDamage = 45.0f;
-constexpr float kBlockDamage = 80.0f;
-constexpr float kBarricadeDamage = 110.0f;
-constexpr float kMachineDamage = 100.0f;
+constexpr float kBarrelDamage = 60.0f;
+constexpr float kBlockDamage = 100.0f;
+constexpr float kBarricadeDamage = 140.0f;
+constexpr float kMachineDamage = 150.0f;
 
-/// Health lost at each bite of a damage zone.
-constexpr float kZoneDamage = 16.0f;
-constexpr float kSecondsBetweenBites = 0.2f;
-
-void HurtOnImpact(engine::SceneObject& object, float damage) {
+void HurtOnImpact(engine::SceneObject& object, const PieceSite& site, float damage) {
     auto profile = std::make_shared<DamagePhysicsProfile>();
     profile->name = object.name;
-    profile->baseDamage = damage;
+    profile->baseDamage = damage * site.track.Harm();
     profile->damageCurve = engine::Curve::Linear();
     profile->damageCooldown = 0.6f;
     object.Add<DamagePhysics>().profile = std::move(profile);
 }
 
-MovingHazard& SetInMotion(engine::SceneObject& object) {
+MovingHazard& SetInMotion(engine::SceneObject& object, const PieceSite& site) {
     object.Add<engine::RigidBody>().SetKinematic(true);
     object.Add<engine::StepSmoother>();
-    HurtOnImpact(object, kMachineDamage);
+    HurtOnImpact(object, site, kMachineDamage);
     return object.Add<MovingHazard>();
 }
 
@@ -43,7 +39,7 @@ void AddBarrels(const PieceSite& site) {
     constexpr float kRadius = 0.52f;
     constexpr float kGap = 1.15f;
     engine::SceneObject& cluster = site.Add("Barrels", layers::kHazards);
-    HurtOnImpact(cluster, kBarrelDamage);
+    HurtOnImpact(cluster, site, kBarrelDamage);
     // A wedge that points at the vehicle, and so turns it aside.
     for (int row = 0, placed = 0; placed < site.thing.count; ++row) {
         for (int column = 0; column <= row && placed < site.thing.count; ++column, ++placed) {
@@ -62,7 +58,7 @@ void AddConcreteBlock(const PieceSite& site) {
     engine::SceneObject& block = site.Add("Concrete block", layers::kHazards);
     engine::AddMesh(block, ConcreteBlockMesh(size));
     AddStandingBox(block, size);
-    HurtOnImpact(block, kBlockDamage);
+    HurtOnImpact(block, site, kBlockDamage);
 }
 
 void AddBarricade(const PieceSite& site) {
@@ -70,7 +66,7 @@ void AddBarricade(const PieceSite& site) {
     engine::SceneObject& barricade = site.Add("Barricade", layers::kHazards);
     engine::AddMesh(barricade, SpikeBarricadeMesh(width));
     AddStandingBox(barricade, {width, 1.2f, 1.2f});
-    HurtOnImpact(barricade, kBarricadeDamage);
+    HurtOnImpact(barricade, site, kBarricadeDamage);
 }
 
 void AddSweeper(const PieceSite& site) {
@@ -78,13 +74,13 @@ void AddSweeper(const PieceSite& site) {
     engine::SceneObject& post = site.Add("Sweeper post", layers::kHazards);
     engine::AddMesh(post, SweeperPostMesh());
     AddStandingBox(post, {1.4f, 1.9f, 1.4f});
-    HurtOnImpact(post, kBlockDamage);
+    HurtOnImpact(post, site, kBlockDamage);
 
     engine::SceneObject& arm = site.Add("Sweeper", layers::kHazards);
     engine::AddMesh(arm, SweeperArmMesh(width / 2));
     // Upright faces that reach the road, so that the arm shoves a vehicle instead of pressing it down.
     AddStandingBox(arm, {width, kSweeperArmHeight + kSweeperArmRadius, 2 * kSweeperArmRadius});
-    SetInMotion(arm).spin = site.thing.offset > 0.0f ? 75.0f : -75.0f;
+    SetInMotion(arm, site).spin = site.thing.offset > 0.0f ? 75.0f : -75.0f;
 }
 
 void AddCrusher(const PieceSite& site) {
@@ -96,7 +92,7 @@ void AddCrusher(const PieceSite& site) {
     engine::SceneObject& crusher = site.Add("Crusher", layers::kHazards);
     engine::AddMesh(crusher, CrusherMesh(kSize));
     AddStandingBox(crusher, kSize);
-    MovingHazard& motion = SetInMotion(crusher);
+    MovingHazard& motion = SetInMotion(crusher, site);
     motion.swing = std::max(reach - kSize.x, 0.0f) / 2;
     motion.period = 5.0f;
 }
@@ -111,9 +107,10 @@ void AddDamageZone(const PieceSite& site) {
 
     auto profile = std::make_shared<DamagePhysicsProfile>();
     profile->name = zone.name;
-    profile->baseDamage = kZoneDamage;
+    profile->baseDamage = kDamageZoneBite * site.track.Harm();
     profile->damageCurve = engine::Curve::Linear(0.6f, 1.0f);
-    profile->damageCooldown = kSecondsBetweenBites;
+    profile->damageCooldown = kSecondsBetweenDamageZoneBites;
+    profile->isCentralDamage = true;
     zone.Add<DamagePhysics>().profile = std::move(profile);
 }
 

@@ -8,20 +8,23 @@ namespace {
 using engine::Color;
 
 LandscapeStyle Meadow() {
-    constexpr Color kRail = palette::kCream;
-    constexpr Color kSky = Color::Hex(0x4FA8E8);
-    constexpr Color kFoot = Color::Hex(0xB9B4A8);
+    constexpr Color kHedge = Color::Hex(0x3E8C3A);
+    constexpr Color kLeaves = Color::Hex(0x4FA344);
+    constexpr Color kCrown = Color::Hex(0x5FB552);
     return {.colors = palette::kMeadow,
             .highGround = Color::Hex(0xA5DB5C),
             .hillHeight = 22.0f,
             .centreLine = palette::kCream,
             .kerb = palette::kBody,
-            .wall = {{0.0f, 0.0f},
-                     {0.1f, 0.35f, {kFoot, kFoot}},
-                     {0.1f, 0.85f, {kRail, kSky}},
-                     {0.25f, 1.0f, {kRail, kSky}},
-                     {0.6f, 1.0f, {kRail, kSky}},
-                     {0.8f, -0.2f, {kFoot, kFoot}}},
+            // A trimmed hedge behind a white post-and-rail fence.
+            .wall = {{0.26f, 0.0f},
+                     {0.3f, 0.8f, {kHedge, kHedge.Shaded(0.9f)}},
+                     {0.45f, 1.12f, {kLeaves, kLeaves.Shaded(0.92f)}},
+                     {0.95f, 1.18f, {kCrown, kCrown.Shaded(0.94f)}},
+                     {1.1f, 0.92f, {kLeaves, kLeaves.Shaded(0.92f)}},
+                     {1.2f, -0.2f, {kHedge, kHedge.Shaded(0.9f)}}},
+            .wallDressing = WallDressing::Fence,
+            .wallTrim = palette::kCream,
             .sunEuler = {50.0f, -55.0f, 0.0f},
             .skyLight = engine::AtmosphereSettings().skyLight,
             .groundLight = Color::Hex(0x7C8468)};
@@ -36,12 +39,17 @@ LandscapeStyle Canyon() {
             .hillHeight = 16.0f,
             .centreLine = palette::kCream,
             .kerb = palette::kTeal,
+            // Layered sandstone, with a pale cap.
             .wall = {{0.0f, 0.0f},
-                     {0.1f, 0.5f, {kRock, kRock.Shaded(0.93f)}},
-                     {0.2f, 0.95f, {kSeam.Shaded(0.95f), kSeam}},
-                     {0.45f, 1.15f, {kCap, kCap.Shaded(0.95f)}},
-                     {1.1f, 1.15f, {kCap, kCap.Shaded(0.95f)}},
+                     {0.1f, 0.42f, {kRock, kRock.Shaded(0.9f)}},
+                     {0.2f, 0.62f, {kSeam.Shaded(0.92f), kSeam}},
+                     {0.26f, 0.95f, {kRock.Shaded(1.06f), kRock.Shaded(0.96f)}},
+                     {0.45f, 1.2f, {kSeam, kSeam.Shaded(0.95f)}},
+                     {0.8f, 1.28f, {kCap, kCap.Shaded(0.95f)}},
+                     {1.15f, 1.15f, {kCap.Shaded(0.97f), kCap}},
                      {1.5f, -0.2f, {kRock, kRock}}},
+            .wallDressing = WallDressing::Rock,
+            .wallTrim = kRock.Shaded(1.06f),
             .sun = {.color = Color::Hex(0xFFEBC8)},
             .sunEuler = {44.0f, -50.0f, 0.0f},
             .skyLight = Color::Hex(0xAE9FAE),
@@ -51,18 +59,25 @@ LandscapeStyle Canyon() {
 LandscapeStyle Town() {
     constexpr Color kSlab = palette::kConcrete;
     constexpr Color kPavement = Color::Hex(0x7A8398);
+    // Concrete barriers in panels, with a reflecting band along their upper edge.
     return {.colors = palette::kTown,
             .highGround = palette::kTown.ground,
             .hillHeight = 0.0f,
             .centreLine = palette::kTrim,
             .kerb = Color::Hex(0x7B6CF0),
             .wall = {{0.0f, 0.0f},
-                     {0.25f, 0.35f, {kSlab.Shaded(0.85f), kSlab.Shaded(0.8f)}},
-                     {0.3f, 1.0f, {kSlab, kSlab.Shaded(0.92f)}},
-                     {0.65f, 1.0f, {palette::kTrim, kSlab}},
-                     {0.8f, 0.1f, {kSlab, kSlab}},
+                     {0.05f, 0.12f, {kSlab.Shaded(0.7f), kSlab.Shaded(0.68f)}},
+                     {0.22f, 0.4f, {kSlab.Shaded(0.86f), kSlab.Shaded(0.82f)}},
+                     {0.26f, 0.68f, {kSlab, kSlab.Shaded(0.93f)}},
+                     {0.29f, 0.9f, {palette::kTrim, palette::kTrim.Shaded(0.94f)}},
+                     {0.38f, 1.0f, {kSlab.Shaded(1.04f), kSlab.Shaded(0.97f)}},
+                     {0.6f, 1.0f, {kSlab.Shaded(1.08f), kSlab}},
+                     {0.68f, 0.92f, {kSlab, kSlab.Shaded(0.93f)}},
+                     {0.78f, 0.1f, {kSlab, kSlab}},
                      {4.5f, 0.1f, {kPavement, kPavement.Shaded(0.94f)}},
                      {4.6f, -0.4f, {kSlab, kSlab}}},
+            .wallDressing = WallDressing::Barrier,
+            .wallTrim = Color::Hex(0x454B5A),
             .sun = {.color = Color::Hex(0xFFD2B0), .intensity = 0.9f, .shadowStrength = 0.8f},
             .sunEuler = {42.0f, -35.0f, 0.0f},
             .skyLight = Color::Hex(0xA9A4DC),

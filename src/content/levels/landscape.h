@@ -16,6 +16,13 @@ struct WallCorner {
     engine::Color colors[2] = {};
 };
 
+/// What a wall has besides its outline.
+enum class WallDressing {
+    Fence,    ///< Posts and rails in front of it; its faces are mottled.
+    Rock,     ///< Its corners wander, and its faces are mottled.
+    Barrier,  ///< It stands in panels with joints between them.
+};
+
 /// Everything that tells one landscape from another, apart from its scenery.
 struct LandscapeStyle {
     palette::Setting colors;
@@ -24,6 +31,9 @@ struct LandscapeStyle {
     engine::Color centreLine;
     engine::Color kerb;  ///< Takes turns with white.
     std::vector<WallCorner> wall;
+    WallDressing wallDressing;
+    /// Of fence posts and rails, of the boulders on rock, or of the joints between panels.
+    engine::Color wallTrim;
 
     engine::SunSettings sun;
     glm::vec3 sunEuler;

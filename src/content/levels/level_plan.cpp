@@ -100,9 +100,10 @@ Thing ReadThing(const Field& field, const Track& track) {
 }
 
 LevelPlan ReadPlan(const Field& file) {
-    file.ExpectOnly({"setting", "seed", "points", "things"});
+    file.ExpectOnly({"setting", "seed", "harm", "points", "things"});
     LevelPlan plan{.landscape = file["setting"].Choice(kLandscapes), .points = ReadPoints(file["points"])};
     file.ReadIfPresent("seed", 0, 1'000'000, plan.seed);
+    file.ReadIfPresent("harm", 0.5f, 4.0f, plan.harm);
     const Track track(plan);
     CheckShape(track, file["points"]);
     for (const Field& field : file["things"].Items(0, 500)) plan.things.push_back(ReadThing(field, track));

@@ -51,7 +51,8 @@ struct Thing {
 /// What a level file says.
 struct LevelPlan {
     Landscape landscape = Landscape::Meadow;
-    int seed = 0;  ///< Decides the hills and where the scenery stands.
+    int seed = 0;       ///< Decides the hills and where the scenery stands.
+    float harm = 1.0f;  ///< What every hazard of the level costs, as a share of what it usually does.
     /// From the build place, which is the origin, straight ahead at first and on to the finish.
     std::vector<TrackPoint> points;
     std::vector<Thing> things;

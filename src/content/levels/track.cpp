@@ -19,7 +19,7 @@ engine::BezierPath CentreLine(const std::vector<TrackPoint>& points) {
 
 }  // namespace
 
-Track::Track(const LevelPlan& plan) : path(CentreLine(plan.points)) {
+Track::Track(const LevelPlan& plan) : path(CentreLine(plan.points)), harm(plan.harm) {
     for (const TrackPoint& point : plan.points) {
         widths.push_back({path.ClosestDistance(InWorld(point)), point.width});
     }

@@ -52,6 +52,8 @@ public:
     float WidthAt(float distance) const;
     /// How far the road lies below its centre line.
     float DipAt(float distance) const;
+    /// What every hazard costs, as a share of what it usually does.
+    float Harm() const { return harm; }
 
 private:
     struct Width {
@@ -62,6 +64,7 @@ private:
     engine::BezierPath path;
     std::vector<Width> widths;
     std::vector<Ford> fords;
+    float harm;
 };
 
 }  // namespace content

@@ -44,7 +44,7 @@ void TuneBody(engine::RigidBody& body) {
 
 void TuneDriving(CarController& car) {
     car._groundLayer = LayerMask::Of({layers::kGround});
-    car.inputMult = 2.6f;           // A quarter of the screen's width is about 17 degrees.
+    car.inputMult = 7.0f;           // An eighth of the screen's width is about 23 degrees.
     car.lerpRateTargetRot = 40.0f;  // See `sidewaysGrip`.
     car.maxRotRateByMomentum = engine::Curve::Linear(0.6f, 1.0f);  // Even at rest, to get round an obstacle.
     car.forceShiftMultiplier_OnMaxSpeed = 3.0f;

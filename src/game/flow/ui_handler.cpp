@@ -17,6 +17,7 @@ constexpr float kGrowthPerSecond = 5.0f;
 }  // namespace
 
 void UIHandler::ShowRestartPanel() {
+    if (resultShown) return;
     restartPanel->Owner().SetActive(true);
     restartUnfolding.Kill();
     restartUnfolding = engine::tween::Scale(*restartPanel, engine::Axis::X, 1.0f, kUnfoldTime).Start();
@@ -31,6 +32,7 @@ void UIHandler::HideRestartPanel() {
 }
 
 void UIHandler::ShowBackToShopPanel() {
+    if (resultShown) return;
     backToShopPanel->Owner().SetActive(true);
     engine::tween::Scale(*backToShopPanel, engine::Axis::Y, 1.0f, kUnfoldTime).Start();
     BindOnce(*shopButton, &UIHandler::Restart);
@@ -70,10 +72,12 @@ void UIHandler::HideResetButton() {
 }
 
 void UIHandler::ShowSuccessPanel() {
+    EndDialogs();
     StartRoutine(GrowIn(successHandler->Owner()));
 }
 
 void UIHandler::ShowFailurePanel() {
+    EndDialogs();
     StartRoutine(GrowIn(failureHandler->Owner()));
 }
 
@@ -87,6 +91,13 @@ void UIHandler::OnFirstFrame() {
     UpdateLevelText();
     backToShopPanel->Owner().SetActive(false);
     VantorSDK::MAXMan::ShowBanner();
+}
+
+void UIHandler::EndDialogs() {
+    // What they offer is moot once the level's result shows, also when a delayed offer comes after it.
+    resultShown = true;
+    HideRestartPanel();
+    backToShopPanel->Owner().SetActive(false);
 }
 
 void UIHandler::Restart() {

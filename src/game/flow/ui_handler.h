@@ -59,9 +59,11 @@ protected:
 
 private:
     void Restart();
+    void EndDialogs();
     void BindOnce(engine::Button& button, void (UIHandler::*action)());
     engine::Routine GrowIn(engine::Ref<engine::SceneObject> panel);
 
     float progressbarWidth = 0.0f;
+    bool resultShown = false;
     engine::TweenHandle restartUnfolding;
 };

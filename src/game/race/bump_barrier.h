@@ -8,6 +8,13 @@ class BumpBarrier : public engine::Component {
 public:
     WheelLevel minimumWheelLevel = WheelLevel::Basic;
 
+    /// Whether the racing vehicle stands still where it last ran against this. A body at rest soon sleeps,
+    /// and then reports no more contacts, so a touch counts for a while.
+    bool HoldsVehicle() const;
+
 private:
     void OnPhysicsStep() override;
+    void OnCollisionStay(const engine::Collision& contact) override;
+
+    float touchedAt = -1e9f;  ///< Game time.
 };

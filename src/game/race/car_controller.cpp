@@ -70,7 +70,9 @@ void CarController::OnPhysicsStep() {
     if (InputVertical() > 0.0f) Drive();
     TurnTires();
     CounterTilt();
-    if (LevelLoader::CurrentLevel() >= kFirstLevelWithStuckHint) CheckStuck();
+    if (InputVertical() > 0.0f) pressed = true;
+    // Standing still before the first press is waiting, not being stuck.
+    if (pressed && LevelLoader::CurrentLevel() >= kFirstLevelWithStuckHint) CheckStuck();
 }
 
 void CarController::CheckGround() {

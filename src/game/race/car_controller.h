@@ -123,6 +123,7 @@ private:
     glm::vec3 totalOffset;  ///< The middle of the wheels, in `root`.
     glm::vec3 finalLocal;   ///< Where `root` goes to put that middle on the origin.
 
-    float timer = 0.0f;  ///< Game seconds spent hardly moving.
+    bool pressed = false;  ///< A finger has been down since the launch.
+    float timer = 0.0f;    ///< Game seconds spent hardly moving.
     bool stucked = false;
 };

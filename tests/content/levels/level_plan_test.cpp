@@ -5,6 +5,7 @@
 
 #include "content/layers.h"
 #include "content/levels/course.h"
+#include "content/levels/hazards.h"
 #include "content/levels/props.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
@@ -116,5 +117,122 @@ TEST(Course, NoSolidObstacleLeavesAPocketByTheWall) {
                 EXPECT_TRUE(gap < 0.2f || gap > 2.5f);
             }
         }
+    }
+}
+
+namespace {
+
+/// The widest vehicle that the play-through brings to any level, measured across its parts.
+constexpr float kWidestVehicle = 3.0f;
+/// What a way round must leave to either side of it.
+constexpr float kLeeway = 1.0f;
+
+/// Of the ground that a hazard hurts on, across the road and along it.
+struct Span {
+    float low = 0.0f;
+    float high = 0.0f;
+};
+
+struct Footprint {
+    Span across;
+    Span along;
+};
+
+/// Where a hazard can hurt, at the moment that leaves the widest way round it. None for what does not hurt.
+std::vector<Footprint> FootprintsOf(const content::Thing& thing) {
+    using Kind = content::Thing::Kind;
+    const auto at = [&](float across, float along) {
+        return Footprint{{thing.offset - across / 2, thing.offset + across / 2},
+                         {thing.at - along / 2, thing.at + along / 2}};
+    };
+    switch (thing.kind) {
+        case Kind::Barrels: {
+            int rows = 0;
+            for (int placed = 0; placed < thing.count; placed += ++rows) {
+            }
+            constexpr float kGap = 1.15f;
+            constexpr float kDiameter = 1.04f;
+            return {at(float(std::min(rows, thing.count) - 1) * kGap + kDiameter,
+                       float(rows) * kGap + kDiameter)};
+        }
+        case Kind::Block: return {at(thing.width > 0 ? thing.width : 5.0f, 2.0f)};
+        case Kind::Barricade: return {at(thing.width > 0 ? thing.width : 6.0f, 1.2f)};
+        case Kind::DamageZone:
+            return {at(thing.width > 0 ? thing.width : 8.0f, thing.length > 0 ? thing.length : 16.0f)};
+        // When its arm lies along the road, only the post is in the way.
+        case Kind::Sweeper: return {at(1.4f, thing.width > 0 ? thing.width : 10.0f)};
+        case Kind::Crusher: {
+            // At either end of its swing.
+            constexpr float kSize = 4.0f;
+            const float swing = std::max((thing.width > 0 ? thing.width : 14.0f) - kSize, 0.0f) / 2;
+            Footprint one = at(kSize, kSize), other = one;
+            one.across = {one.across.low - swing, one.across.high - swing};
+            other.across = {other.across.low + swing, other.across.high + swing};
+            return {one, other};
+        }
+        default: return {};
+    }
+}
+
+/// The widest gap, wall to wall, that the hazards in the way at one place leave, given one choice of moment
+/// for each moving one.
+float WidestGap(float roadWidth, std::vector<Span> blocked) {
+    std::ranges::sort(blocked, {}, &Span::low);
+    float widest = 0.0f;
+    float from = -roadWidth / 2;
+    for (const Span& span : blocked) {
+        widest = std::max(widest, span.low - from);
+        from = std::max(from, span.high);
+    }
+    return std::max(widest, roadWidth / 2 - from);
+}
+
+}  // namespace
+
+/// Every hazard, with whatever lies beside it, leaves a way round that is wider than the vehicle by a unit on
+/// either side. A sweeper or a crusher leaves it at the right moment.
+TEST(Course, EveryHazardLeavesAWayRoundWiderThanTheVehicle) {
+    const auto plans = content::LoadLevelPlans(engine::DefaultAssetFolder());
+    for (std::size_t level = 0; level < plans.size(); ++level) {
+        const content::LevelPlan& plan = plans[level];
+        const Track track(plan);
+        for (const content::Thing& thing : plan.things) {
+            for (const Footprint& own : FootprintsOf(thing)) {
+                // What else stands there: the first moment of each moving thing will do, as they are not
+                // timed against each other.
+                std::vector<Span> blocked{own.across};
+                for (const content::Thing& other : plan.things) {
+                    if (&other == &thing) continue;
+                    const auto others = FootprintsOf(other);
+                    if (others.empty()) continue;
+                    const Span along = others.front().along;
+                    if (along.high > own.along.low && along.low < own.along.high)
+                        blocked.push_back(others.front().across);
+                }
+                float road = track.WidthAt(own.along.low);
+                for (float along = own.along.low; along <= own.along.high; along += 1.0f)
+                    road = std::min(road, track.WidthAt(along));
+                SCOPED_TRACE(testing::Message() << "level " << level + 1 << ", at " << thing.at);
+                EXPECT_GE(WidestGap(road, blocked), kWidestVehicle + 2 * kLeeway);
+            }
+        }
+    }
+}
+
+/// Half a second on a damage zone, three bites, costs at most a quarter of the health of the weakest vehicle
+/// that the play-through brings to the level. The race tests check a bite on the real engine.
+TEST(Course, HalfASecondOnADamageZoneCostsAtMostAQuarterOfTheVehicleThatComesThere) {
+    // Measured over many seeds, with and without a person's limits.
+    constexpr float kWeakestVehicle[] = {150, 150, 200, 200, 250, 250, 560, 630, 630, 690, 740};
+    const auto plans = content::LoadLevelPlans(engine::DefaultAssetFolder());
+    for (std::size_t level = 0; level < plans.size() && level < std::size(kWeakestVehicle); ++level) {
+        const bool hasZone = std::ranges::any_of(plans[level].things, [](const content::Thing& thing) {
+            return thing.kind == content::Thing::Kind::DamageZone;
+        });
+        if (!hasZone) continue;
+        SCOPED_TRACE(testing::Message() << "level " << level + 1);
+        const int bites = int(0.5f / content::kSecondsBetweenDamageZoneBites) + 1;
+        EXPECT_LE(float(bites) * content::kDamageZoneBite * plans[level].harm,
+                  0.25f * kWeakestVehicle[level]);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "content/race/test_race.h"
 #include "engine/camera/camera.h"
+#include "engine/core/application.h"
 #include "engine/core/time.h"
 #include "engine/path/scene_path.h"
 #include "game/race/car_forward_point_controller.h"
@@ -93,18 +94,20 @@ TEST(SlowDriving, SpeedsRunFromTwentyToThirtyFiveAndStayUnderSeventyOnPads) {
     }
 }
 
-TEST(SlowDriving, ADragAcrossAQuarterOfTheScreenChangesLane) {
+/// A person changes lane with a short drag and a drag back: an eighth of the screen's width at most.
+TEST(SlowDriving, ADragAcrossAnEighthOfTheScreenAndBackChangesLane) {
     for (const Vehicle& vehicle : VehicleShapes()) {
         SCOPED_TRACE(vehicle.name);
         TestRace race(vehicle, StraightTrack(400, {}, 30));
+        const float drag = 0.12f * engine::ScreenSize().x;
         race.Go();
         race.game.Run(3.0f);
         const float lane = race.Position().x;
-        race.game.MoveTo(race.kGrip - glm::vec2(270, 0), 12);
-        race.game.Run(0.5f);
+        race.game.MoveTo(race.kGrip - glm::vec2(drag, 0), 12);
+        race.game.Run(0.4f);
         race.game.MoveTo(race.kGrip, 12);
         race.game.Run(1.0f);
-        EXPECT_THAT(lane - race.Position().x, AllOf(Gt(2.5f), Lt(8.0f)));
+        EXPECT_THAT(lane - race.Position().x, AllOf(Gt(4.0f), Lt(9.0f)));
         EXPECT_NEAR(race.Car().rb->Velocity().x, 0.0f, 0.8f);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "foundation/progress/currency.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/result_panels.h"
 #include "game/flow/ui_handler.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/race/damage_physics.h"
@@ -81,6 +82,23 @@ TEST(RaceFlow, ACrashHurtsOnceAndShowsAndAStuckVehicleIsOfferedARestart) {
     EXPECT_TRUE(offer.IsActive());
 }
 
+TEST(RaceFlow, TheStuckOfferWaitsForTheFirstPressAndGoesWithTheFailure) {
+    TestRace race(Buggy(), StraightTrack(200, {{.kind = Kind::Block, .at = 50, .width = 16}}));
+    const engine::SceneObject& offer = LevelManager::Instance->UI->restartPanel->Owner();
+    race.PressStart();
+    race.game.Run(4.0f);
+    EXPECT_FALSE(offer.IsActive()) << "a vehicle that has not set off is not stuck";
+
+    race.game.Press(TestRace::kGrip);
+    ASSERT_TRUE(race.game.RunUntil([&] { return offer.IsActive(); }, 10.0f));
+    HealthBlockMaster& pool = *race.Car().healthBlockMaster;
+    pool.TakeDamage(pool.currentHealth);
+    EXPECT_THAT(race.ends, ElementsAre(false));
+    const engine::SceneObject& failure = LevelManager::Instance->UI->failureHandler->Owner();
+    ASSERT_TRUE(race.game.RunUntil([&] { return failure.IsActive(); }, 2.0f));
+    EXPECT_FALSE(offer.IsActive());
+}
+
 TEST(RaceFlow, FailsWhenTheHealthIsGone) {
     TestRace race(Buggy(), StraightTrack(400, {{.kind = Kind::DamageZone, .at = 170, .length = 300}}));
     const int balance = Currency::Balance();
@@ -89,6 +107,33 @@ TEST(RaceFlow, FailsWhenTheHealthIsGone) {
     EXPECT_THAT(race.ends, ElementsAre(false));
     EXPECT_TRUE(race.Car().healthBlockMaster->isDead());
     EXPECT_EQ(Currency::Balance(), balance);
+}
+
+TEST(RaceFlow, BrushingADamageZoneCostsAtMostAQuarterOfTheHealthInHalfASecondAndNoPart) {
+    // As weak as any vehicle that the play-through brings to a level with a damage zone, with the crate that
+    // holds its rear wheels behind the cockpit.
+    const Vehicle vehicle{"runabout",
+                          {{0, 0, 1}, {0, 1, kNone, kBasic, kBasic}, {0, -1, kCrate, kBasic, kBasic}}};
+    // Its right wheels run half a unit inside the zone's left edge, all along it.
+    TestRace race(
+        vehicle, StraightTrack(
+                     400, {{.kind = Kind::DamageZone, .at = 150, .offset = 4.3f, .width = 6, .length = 30}}));
+    race.Go();
+    const HealthBlockMaster& pool = *race.Car().healthBlockMaster;
+    std::vector<float> health;  // At each frame.
+    while (race.Position().z < 180.0f) {
+        ASSERT_LT(health.size(), 1200u);
+        race.game.Step();
+        health.push_back(pool.currentHealth);
+    }
+    constexpr std::size_t kHalfASecond = 30;
+    float worst = 0.0f;
+    for (std::size_t frame = kHalfASecond; frame < health.size(); ++frame)
+        worst = std::max(worst, health[frame - kHalfASecond] - health[frame]);
+    EXPECT_LE(worst, 0.25f * pool.maxHealth);
+    EXPECT_GT(worst, 0.1f * pool.maxHealth) << "It was hardly bitten";
+    EXPECT_THAT(race.Garage().blocks, testing::SizeIs(1));
+    EXPECT_THAT(race.Garage().wheels, testing::SizeIs(4));
 }
 
 TEST(RaceFlow, FailsWhenACrashTakesAllWheels) {

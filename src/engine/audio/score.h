@@ -35,8 +35,9 @@ struct Score {
 };
 
 /// A clip of one pass of the score, played by a General MIDI synthesiser in the background when it is first
-/// asked for. Silent on a machine without the synthesiser or a sound font.
-AudioClipPtr MakeMusic(std::string name, Score score);
+/// asked for. Silent on a machine without the synthesiser or a sound font. `priority` is the clip's, with
+/// which its playings give way when too many sounds play.
+AudioClipPtr MakeMusic(std::string name, Score score, int priority = 0);
 
 /// Plays the score now, on the calling thread; the samples of `MakeMusic`. Throws `std::runtime_error` on a
 /// machine without the synthesiser or a sound font.

@@ -235,11 +235,13 @@ AudioClip::CompactSamples RenderScore(const Score& score) {
     return samples;
 }
 
-AudioClipPtr MakeMusic(std::string name, Score score) {
+AudioClipPtr MakeMusic(std::string name, Score score, int priority) {
     const std::size_t count = SampleAt(score.beats, score);
-    return std::make_shared<AudioClip>(
+    auto clip = std::make_shared<AudioClip>(
         std::move(name), count, [score = std::move(score)] { return RenderScore(score); },
         AudioClip::InBackground{});
+    clip->priority = priority;
+    return clip;
 }
 
 }  // namespace engine

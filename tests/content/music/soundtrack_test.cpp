@@ -36,6 +36,14 @@ TEST(Soundtrack, EachTuneLoopsAfterAMinuteOrMoreAndHasSections) {
     }
 }
 
+TEST(Soundtrack, NoEffectStopsATuneWhenTooManySoundsPlay) {
+    for (int sound = 0; sound <= static_cast<int>(content::kLastSound); ++sound) {
+        const auto effect = content::ClipOf(static_cast<content::Sound>(sound));
+        for (const Tune tune : content::kTunes)
+            EXPECT_GT(MusicOf(tune)->priority, effect->priority) << effect->Name();
+    }
+}
+
 TEST(Soundtrack, TheGarageHasItsTuneAndTheRaceTheTuneOfItsSetting) {
     content::LevelPlan plan = test::StraightTrack(200.0f);
     plan.landscape = content::Landscape::Canyon;

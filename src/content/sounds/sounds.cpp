@@ -126,11 +126,11 @@ Recipe RecipeOf(Sound sound) {
         case Sound::Knock: return Varied({"Knock", 0.34f, 0.08f, {
             {Chime, 240, 225, 0.12f, 0.6f}, {Noise, 2500, 600, 0.06f, 0.8f}, {Sine, 150, 90, 0.1f, 0.8f}}},
             3, 0.15f, 0.1f, kDebris, 3);
-        case Sound::Win: return {"Win", 0.45f, 0.0f, {
+        case Sound::Win: return {"Win", 0.6f, 0.0f, {
             Ring(12, 0.0f, 0.3f), Ring(16, 0.12f, 0.3f), Ring(19, 0.24f, 0.3f), Ring(24, 0.36f, 0.35f),
             Ring(19, 0.56f, 0.2f), Ring(24, 0.68f, 0.9f), Ring(16, 0.68f, 0.9f, 0.5f), Ring(0, 0.68f, 0.9f, 0.5f)},
             kInterface};
-        case Sound::Lose: return {"Lose", 0.32f, 0.0f, {
+        case Sound::Lose: return {"Lose", 0.45f, 0.0f, {
             Toot(7, 7, 0.0f, 0.4f), Toot(3, 3, 0.24f, 0.4f), Toot(2, 2, 0.48f, 0.4f), Toot(0, -2, 0.72f, 0.85f)},
             kInterface};
         case Sound::Engine: case Sound::TyresOnRoad: case Sound::TyresOnGravel: case Sound::TyresInWater:

@@ -24,7 +24,7 @@ struct Field {
         return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
     }
 
-    Field operator[](const char* key) const {
+    Field operator[](std::string_view key) const {
         if (!value.contains(key)) Field{value, PathOf(key)}.Refuse("is missing");
         return {value[key], PathOf(key)};
     }

@@ -4,7 +4,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/type_name.h"
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 

@@ -81,9 +81,9 @@ SceneObject& AddPlayer() {
     SceneObject& player = engine::CreateObject("Car", {0, -3, 0});
     player.tag = "Player";
     engine::AddDiscTrigger(player, 0.6f);
-    AddModel(player, content::CockpitModel(3).mesh, {-0.4f, 0.1f, 1.2f}, 0.8f, 90.0f);
+    AddModel(player, content::CockpitModel("HotRod").mesh, {-0.4f, 0.1f, 1.2f}, 0.8f, 90.0f);
     for (const float x : {-0.5f, 0.5f})
-        AddModel(player, content::WheelModelOf(1).whole, {x, -0.3f, 0.5f}, 0.6f, 90.0f);
+        AddModel(player, content::WheelModelOf("MediumWheel").whole, {x, -0.3f, 0.5f}, 0.6f, 90.0f);
     return player;
 }
 

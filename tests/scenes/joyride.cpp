@@ -68,8 +68,8 @@ Car BuildCar() {
     body.angularDrag = 10.0f;
     body.sidewaysGrip = 8.0f;
     body.continuous = true;
-    engine::AddMesh(car.object.AddChild("Cockpit", {0, 0.2f, 0.1f}), content::CockpitModel(3).mesh);
-    engine::AddMesh(car.object.AddChild("Block", {0, 0.2f, -0.9f}), content::BlockModel(0).mesh);
+    engine::AddMesh(car.object.AddChild("Cockpit", {0, 0.2f, 0.1f}), content::CockpitModel("HotRod").mesh);
+    engine::AddMesh(car.object.AddChild("Block", {0, 0.2f, -0.9f}), content::BlockModel("Crate").mesh);
 
     for (const float z : {1.1f, -0.9f}) {
         for (const float x : {-0.72f, 0.72f}) {
@@ -77,7 +77,7 @@ Car BuildCar() {
             hub.Add<engine::SphereCollider>().friction = 0.0f;
             SceneObject& tyre = hub.AddChild("Tyre");
             tyre.GetTransform().SetLocalScale({engine::Sign(x), 1, 1});
-            engine::AddMesh(tyre, content::WheelModelOf(0).tire);
+            engine::AddMesh(tyre, content::WheelModelOf("BasicWheel").tire);
             car.tyres.emplace_back(tyre.GetTransform());
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_kit.h"
 #include "engine/scene/scene_object.h"
+#include "game/garage/part_definitions.h"
 #include "scenes/render_scenes.h"
 #include "scenes/single_scene.h"
 
@@ -67,8 +68,8 @@ void AddStudio(float width, float pitch) {
     AddGround(Plain(kStudioFloor).ToMesh());
 }
 
-void FitWheels(SceneObject& body, int id, glm::vec2 cell) {
-    const content::WheelModel& model = content::WheelModelOf(id);
+void FitWheels(SceneObject& body, std::string_view wheel, glm::vec2 cell) {
+    const content::WheelModel& model = content::WheelModelOf(wheel);
     for (const float side : {1.0f, -1.0f}) {
         const glm::vec3 centre = glm::vec3(cell.x * side + 0.8f * side, -0.5f, cell.y) + model.centre;
         for (const auto& mesh : {model.tire, model.axle}) Attach(body, mesh, centre, {0, 90 - 90 * side, 0});
@@ -76,30 +77,37 @@ void FitWheels(SceneObject& body, int id, glm::vec2 cell) {
     }
 }
 
-void FitBlock(SceneObject& body, const content::BodyModel& model, glm::vec2 cell, int topWeapon = -1) {
+void FitBlock(SceneObject& body, const content::BodyModel& model, glm::vec2 cell,
+              std::string_view topWeapon = {}) {
     const glm::vec3 position{cell.x, 0, cell.y};
     Attach(body, model.mesh, position);
-    if (topWeapon >= 0) Attach(body, content::WeaponModelOf(topWeapon).whole, position + model.weaponSlot);
+    if (!topWeapon.empty())
+        Attach(body, content::WeaponModelOf(topWeapon).whole, position + model.weaponSlot);
 }
 
 void BuildCockpits() {
     AddStudio(8.6f, 32);
-    for (int id = 0; id < content::kCockpitModelCount; ++id) {
+    // Each beside the wheel of the same ID.
+    for (const PartDefinition& cockpit : PartsOf(PartType::Cockpit)) {
+        const int id = cockpit.ID;
+        const std::string_view wheel = DefinitionOf(PartType::Wheel, id).name;
         const int row = id / 2;
         const glm::vec3 place{id % 2 == 0 ? -2.0f : 1.3f, 1, 7.4f - 6.4f * float(row)};
-        SceneObject& body = Show(content::CockpitModel(id).mesh, place, kThreeQuarters).Owner();
-        FitWheels(body, id, {0, 1});
-        if (!content::WheelModelOf(id).belt) FitWheels(body, id, {0, 0});
+        SceneObject& body = Show(content::CockpitModel(cockpit.name).mesh, place, kThreeQuarters).Owner();
+        FitWheels(body, wheel, {0, 1});
+        if (!content::WheelModelOf(wheel).belt) FitWheels(body, wheel, {0, 0});
     }
 }
 
 void BuildParts() {
     AddStudio(9.0f, 38);
     std::vector<MeshPtr> meshes;
-    for (int id = 0; id < content::kWheelModelCount; ++id) meshes.push_back(content::WheelModelOf(id).whole);
-    for (int id = 0; id < content::kWeaponModelCount; ++id)
-        meshes.push_back(content::WeaponModelOf(id).whole);
-    for (int id = 0; id < content::kBlockModelCount; ++id) meshes.push_back(content::BlockModel(id).mesh);
+    for (const PartDefinition& wheel : PartsOf(PartType::Wheel))
+        meshes.push_back(content::WheelModelOf(wheel.name).whole);
+    for (const PartDefinition& weapon : PartsOf(PartType::Weapon))
+        meshes.push_back(content::WeaponModelOf(weapon.name).whole);
+    for (const PartDefinition& block : PartsOf(PartType::Block))
+        meshes.push_back(content::BlockModel(block.name).mesh);
     for (std::size_t i = 0; i < meshes.size(); ++i) {
         const engine::Bounds& bounds = meshes[i]->GetBounds();
         const std::size_t row = i / 3;
@@ -122,18 +130,18 @@ void BuildWorkshop() {
     Show(content::WorkshopMesh());
 
     SceneObject& body = engine::CreateObject("Vehicle", {0, 1.04f, 0});
-    FitBlock(body, content::CockpitModel(3), {0, 0}, 0);
-    FitBlock(body, content::BlockModel(4), {0, -1});
+    FitBlock(body, content::CockpitModel("HotRod"), {0, 0}, "Gun");
+    FitBlock(body, content::BlockModel("Glider"), {0, -1});
     for (const float x : {-1.0f, 1.0f}) {
-        FitBlock(body, content::BlockModel(1), {x, 1});
-        FitBlock(body, content::BlockModel(0), {x, 0}, x > 0 ? 2 : 4);
-        FitBlock(body, content::BlockModel(2), {x, -1});
-        Attach(body, content::WeaponModelOf(3).whole, {x, 0, 2});
+        FitBlock(body, content::BlockModel("Armour"), {x, 1});
+        FitBlock(body, content::BlockModel("Crate"), {x, 0}, x > 0 ? "MachineGun" : "RocketLauncher");
+        FitBlock(body, content::BlockModel("Booster"), {x, -1});
+        Attach(body, content::WeaponModelOf("Drill").whole, {x, 0, 2});
     }
-    Attach(body, content::WeaponModelOf(1).whole, {0, 0, 2});
-    Attach(body, content::WeaponModelOf(5).whole, {2, 0, 0});
-    FitWheels(body, 1, {1, 1});
-    FitWheels(body, 2, {1, -1});
+    Attach(body, content::WeaponModelOf("Ram").whole, {0, 0, 2});
+    Attach(body, content::WeaponModelOf("Saw").whole, {2, 0, 0});
+    FitWheels(body, "MediumWheel", {1, 1});
+    FitWheels(body, "LargeWheel", {1, -1});
 }
 
 /// `stride` is the swing of the legs, in degrees.

@@ -27,7 +27,6 @@ namespace {
 using engine::SceneObject;
 
 constexpr float kGroundSize = 500.0f;
-constexpr int kMachineGun = 2;
 
 engine::ObjectTemplate Pooled(const engine::ObjectTemplate& effect) {
     return {effect.Name(), [effect](SceneObject& root) {
@@ -55,9 +54,9 @@ std::shared_ptr<BulletAsset> MakeBulletAsset() {
 }
 
 WeaponBehaviour& AddGun(SceneObject& side) {
-    engine::AddMesh(side.AddChild("Block", {0.0f, 0.5f, 1.0f}), content::BlockModel(1).mesh);
+    engine::AddMesh(side.AddChild("Block", {0.0f, 0.5f, 1.0f}), content::BlockModel("Armour").mesh);
     SceneObject& gun = side.AddChild("Gun", {0.0f, 1.0f, 1.0f});
-    const content::WeaponModel& model = content::WeaponModelOf(kMachineGun);
+    const content::WeaponModel& model = content::WeaponModelOf("MachineGun");
     engine::AddMesh(gun, model.whole);
 
     const auto asset = std::make_shared<GenericWeaponAsset>();

@@ -18,6 +18,7 @@
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/part_definitions.h"
 #include "game/garage/target_handler.h"
 #include "game/race/bump_identifier.h"
 #include "game/shop/cockpit_pane.h"
@@ -28,12 +29,12 @@ namespace playthrough {
 namespace {
 
 // The IDs of the parts that have no rules of their own.
-constexpr int kLargeWheel = 2;
-constexpr int kCrate = 0;
-constexpr int kArmour = 1;
-constexpr int kGun = 0;
-constexpr int kRam = 1;
-constexpr int kMachineGun = 2;
+constexpr int kLargeWheel = IdOf(PartType::Wheel, "LargeWheel");
+constexpr int kCrate = IdOf(PartType::Block, "Crate");
+constexpr int kArmour = IdOf(PartType::Block, "Armour");
+constexpr int kGun = IdOf(PartType::Weapon, "Gun");
+constexpr int kRam = IdOf(PartType::Weapon, "Ram");
+constexpr int kMachineGun = IdOf(PartType::Weapon, "MachineGun");
 
 constexpr int kMostTurnFrames = 600;
 constexpr float kTurnTolerance = 2.0f;    ///< Degrees from the yaw wanted.

@@ -16,10 +16,6 @@
 namespace content {
 namespace {
 
-constexpr int kGun = 0;
-constexpr int kMachineGun = 2;
-constexpr int kRocketLauncher = 4;
-
 constexpr float kChestHeight = 1.2f;
 constexpr float kSecondsPerSpin = 0.3f;
 
@@ -65,15 +61,16 @@ engine::ObjectTemplate RocketTemplate() {
             }};
 }
 
-/// Kept, so that all turrets of a kind share their pools. The ranges are long because an idle turret looks
-/// only about once a second, in which the vehicle and a zombie close in by 30 units.
-const engine::Static<std::map<int, Turret>> turrets([] {
-    return std::map<int, Turret>{
-        {kGun, {50.0f, "0", 0.7f, BulletTemplate(100.0f, 2.2f), MuzzleFlashTemplate(1.1f, Sound::GunShot)}},
-        {kMachineGun,
+/// By the name of the projectile weapon; kept, so that all turrets of a kind share their pools. The ranges
+/// are long because an idle turret looks only about once a second, in which the vehicle and a zombie close in
+/// by 30 units.
+const engine::Static<std::map<std::string_view, Turret>> turrets([] {
+    return std::map<std::string_view, Turret>{
+        {"Gun", {50.0f, "0", 0.7f, BulletTemplate(100.0f, 2.2f), MuzzleFlashTemplate(1.1f, Sound::GunShot)}},
+        {"MachineGun",
          {45.0f, "0,0.1,0.2,0.3", 0.8f, BulletTemplate(120.0f, 1.6f),
           MuzzleFlashTemplate(0.85f, Sound::MachineGun)}},
-        {kRocketLauncher,
+        {"RocketLauncher",
          {68.0f, "0,0.15,0.3,0.45", 0.9f, RocketTemplate(), MuzzleFlashTemplate(1.5f, Sound::Rocket)}},
     };
 });
@@ -90,10 +87,11 @@ void MakeTurret(engine::SceneObject& root, const Turret& turret, glm::vec3 muzzl
 
 }  // namespace
 
-void ArmWeapon(engine::SceneObject& root, int id, engine::Ref<engine::Transform> spinner) {
-    const WeaponModel& model = WeaponModelOf(id);
-    if (const auto turret = turrets->find(id); turret != turrets->end()) {
-        MakeTurret(root, turret->second, model.muzzle);
+void ArmWeapon(engine::SceneObject& root, const PartDefinition& weapon,
+               engine::Ref<engine::Transform> spinner) {
+    const WeaponModel& model = WeaponModelOf(weapon.name);
+    if (weapon.weaponType == WeaponType::Projectile) {
+        MakeTurret(root, turrets->at(weapon.name), model.muzzle);
     } else {
         root.tag = ZombieDamageDetector::kMeleeTag;
     }

@@ -1,11 +1,10 @@
 #include "content/garage/part_catalogue.h"
 
 #include "content/json_field.h"
-#include "content/models/part_models.h"
 #include "engine/scene/project.h"
 #include "engine/storage/files.h"
 #include "game/garage/grid.h"
-#include "game/garage/part.h"
+#include "game/garage/part_definitions.h"
 #include "game/race/speed_block_master.h"
 
 namespace content {
@@ -18,38 +17,40 @@ constexpr float kHighestStat = 10'000.0f;
 
 struct Section {
     const char* key;
-    std::size_t partCount;
+    const char* partName;  ///< What one of its parts is called.
 };
 
 /// In the order of `PartType`.
-constexpr Section kSections[] = {{"cockpits", kCockpitModelCount},
-                                 {"blocks", kBlockModelCount},
-                                 {"wheels", kWheelModelCount},
-                                 {"weapons", kWeaponModelCount}};
+constexpr Section kSections[] = {
+    {"cockpits", "a cockpit"}, {"blocks", "a block"}, {"wheels", "a wheel"}, {"weapons", "a weapon"}};
 
 void ExpectFieldsOf(PartType type, const Field& field) {
     switch (type) {
-        case PartType::Cockpit:
-            return field.ExpectOnly({"title", "price", "capacity", "power", "weight", "health"});
+        case PartType::Cockpit: return field.ExpectOnly({"price", "capacity", "power", "weight", "health"});
         case PartType::Block:
-            return field.ExpectOnly(
-                {"title", "price", "unlockLevel", "startCount", "power", "weight", "health"});
+            return field.ExpectOnly({"price", "unlockLevel", "startCount", "power", "weight", "health"});
         case PartType::Wheel:
-            return field.ExpectOnly({"title", "price", "unlockLevel", "startCount", "power", "weight"});
-        case PartType::Weapon: return field.ExpectOnly({"title", "price", "unlockLevel", "startCount"});
+            return field.ExpectOnly({"price", "unlockLevel", "startCount", "power", "weight"});
+        case PartType::Weapon: return field.ExpectOnly({"price", "unlockLevel", "startCount"});
     }
 }
 
-/// It becomes one segment of an analytics event's name.
-std::string ReadTitle(const Field& field) {
-    std::string title = field.value.is_string() ? field.value.get<std::string>() : "";
-    if (title.empty() || title.find(':') != std::string::npos) field.Refuse("must be a text without a colon");
-    return title;
+/// Every entry must be named after a part of the section's type.
+void ExpectNamesOf(PartType type, const Field& parts) {
+    if (!parts.value.is_object()) parts.Refuse("must be an object of parts by name");
+    for (const auto& [name, entry] : parts.value.items()) {
+        const PartDefinition* part = FindPart(name);
+        if (!part || part->type != type) {
+            Field{entry, parts.PathOf(name)}.Refuse(
+                fmt::format("is not the name of {}", kSections[static_cast<int>(type)].partName));
+        }
+    }
 }
 
-PartEntry ReadPart(PartType type, const Field& field) {
+PartEntry ReadPart(const PartDefinition& definition, const Field& field) {
+    const PartType type = definition.type;
     ExpectFieldsOf(type, field);
-    PartEntry part{.title = ReadTitle(field["title"]), .price = field["price"].Number(0, kHighestPrice)};
+    PartEntry part{.title = std::string(definition.name), .price = field["price"].Number(0, kHighestPrice)};
     if (type == PartType::Cockpit) {
         part.capacity = field["capacity"].Number(kLeastCapacity, 200);
     } else {
@@ -91,15 +92,18 @@ void CheckFirstWheel(const PartEntry& wheel, const Field& field) {
 }
 
 PartCatalogue::Kind ReadKind(PartType type, const Field& file) {
-    const auto [key, partCount] = kSections[static_cast<int>(type)];
-    const Field section = file[key];
+    const Field section = file[kSections[static_cast<int>(type)].key];
     section.ExpectOnly({"tabLevel", "parts"});
 
     PartCatalogue::Kind kind{.tabLevel = section["tabLevel"].Number(1, kLastLevel)};
-    for (const Field& field : section["parts"].Items(partCount, partCount)) {
-        kind.parts.push_back(ReadPart(type, field));
+    const Field parts = section["parts"];
+    ExpectNamesOf(type, parts);
+    for (const PartDefinition& definition : PartsOf(type)) {
+        const Field field = parts[definition.name];
+        kind.parts.push_back(ReadPart(definition, field));
         if (type == PartType::Cockpit) CheckCockpit(kind.parts, field);
-        if (type == PartType::Wheel && kind.parts.size() == 1) CheckFirstWheel(kind.parts.front(), field);
+        if (type == PartType::Wheel && definition.ID == part_id::kBasicWheel)
+            CheckFirstWheel(kind.parts.back(), field);
     }
     return kind;
 }

@@ -15,7 +15,7 @@ inline constexpr PartType kPartTypes[] = {PartType::Cockpit, PartType::Block, Pa
 
 /// What a designer tunes of one part.
 struct PartEntry {
-    std::string title;
+    std::string title;  ///< The name of its row in `kPartDefinitions`.
     int price = 0;
     int unlockLevel = 0;  ///< The level that must be won first.
     int startCount = 0;

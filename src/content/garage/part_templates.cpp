@@ -24,14 +24,6 @@ namespace {
 
 using engine::SceneObject;
 
-constexpr int kCockpitLength = 2;
-constexpr int kBlockLengths[kBlockModelCount] = {1, 1, 1, 2, 2};
-constexpr WheelLevel kWheelLevels[kWheelModelCount] = {WheelLevel::Basic,  WheelLevel::Medium,
-                                                       WheelLevel::Large,  WheelLevel::Medium,
-                                                       WheelLevel::Medium, WheelLevel::Large};
-constexpr WeaponType kWeaponTypes[kWeaponModelCount] = {WeaponType::Projectile, WeaponType::Melee,
-                                                        WeaponType::Projectile, WeaponType::Melee,
-                                                        WeaponType::Projectile, WeaponType::Melee};
 /// A part's picture, in canvas units.
 constexpr glm::ivec2 kPictureSize{320, 240};
 /// Its pixels. A shop card shows it at not much more than a third of the canvas size, and the cockpit's
@@ -43,12 +35,13 @@ const PartEntry& EntryOf(PartType type, int id) {
 }
 
 template <class Kind>
-Kind& AddPart(SceneObject& root, PartType type, int id) {
+Kind& AddPart(SceneObject& root, const PartDefinition& definition) {
     root.SetLayer(layers::kParts);
     root.GetTransform().SetLocalScale(PartPool::kLooseScale);
     auto& part = root.Add<Kind>();
-    part.type = type;
-    part.ID = id;
+    part.type = definition.type;
+    part.ID = definition.ID;
+    part.length = definition.length;
     part.mesh = root.AddChild("Mesh").GetTransform();
     part.rb = root.Add<engine::RigidBody>();
     part.rb->SetKinematic(true);
@@ -68,9 +61,8 @@ void AddDrive(const Part& part) {
     drive.weight = entry.weight;
 }
 
-void FurnishBody(BodyPart& body, const BodyModel& model, int length) {
+void FurnishBody(BodyPart& body, const BodyModel& model) {
     SceneObject& root = body.Owner();
-    body.length = length;
     body.weaponSlot = root.AddChild("Weapon slot", model.weaponSlot).GetTransform();
     engine::AddMesh(body.mesh->Owner(), model.mesh);
     AddBox(root, model.collider);
@@ -79,20 +71,20 @@ void FurnishBody(BodyPart& body, const BodyModel& model, int length) {
     FitForRace(body, model.exhaust);
 }
 
-void FurnishCockpit(SceneObject& root, int id) {
-    auto& cockpit = AddPart<Cockpit>(root, PartType::Cockpit, id);
-    cockpit.capacity = EntryOf(PartType::Cockpit, id).capacity;
-    FurnishBody(cockpit, CockpitModel(id), kCockpitLength);
+void FurnishCockpit(SceneObject& root, const PartDefinition& definition) {
+    auto& cockpit = AddPart<Cockpit>(root, definition);
+    cockpit.capacity = EntryOf(PartType::Cockpit, definition.ID).capacity;
+    FurnishBody(cockpit, CockpitModel(definition.name));
 }
 
-void FurnishBlock(SceneObject& root, int id) {
-    FurnishBody(AddPart<Block>(root, PartType::Block, id), BlockModel(id), kBlockLengths[id]);
+void FurnishBlock(SceneObject& root, const PartDefinition& definition) {
+    FurnishBody(AddPart<Block>(root, definition), BlockModel(definition.name));
 }
 
-void FurnishWheel(SceneObject& root, int id) {
-    const WheelModel& model = WheelModelOf(id);
-    auto& wheel = AddPart<Wheel>(root, PartType::Wheel, id);
-    wheel.wheelLevel = kWheelLevels[id];
+void FurnishWheel(SceneObject& root, const PartDefinition& definition) {
+    const WheelModel& model = WheelModelOf(definition.name);
+    auto& wheel = AddPart<Wheel>(root, definition);
+    wheel.wheelLevel = definition.wheelLevel;
     wheel.axel = engine::AddMesh(root.AddChild("Axle", model.centre), model.axle).Owner();
     wheel.axel->SetActive(false);
     wheel.tire = root.AddChild("Tire", model.centre).GetTransform();
@@ -100,7 +92,6 @@ void FurnishWheel(SceneObject& root, int id) {
     if (model.belt) {
         const auto links = engine::Material::Make(engine::Shader::Scrolling);
         links->SetBaseMap(TreadTexture());
-        wheel.length = 2;
         wheel.mesh->SetLocalPosition(model.centre);
         wheel.treads = engine::AddMesh(wheel.mesh->Owner().AddChild("Belt"), model.belt, links);
     } else {
@@ -112,10 +103,10 @@ void FurnishWheel(SceneObject& root, int id) {
     FitForRace(wheel);
 }
 
-void FurnishWeapon(SceneObject& root, int id) {
-    const WeaponModel& model = WeaponModelOf(id);
-    auto& weapon = AddPart<Weapon>(root, PartType::Weapon, id);
-    weapon.weaponType = kWeaponTypes[id];
+void FurnishWeapon(SceneObject& root, const PartDefinition& definition) {
+    const WeaponModel& model = WeaponModelOf(definition.name);
+    auto& weapon = AddPart<Weapon>(root, definition);
+    weapon.weaponType = definition.weaponType;
     engine::AddMesh(weapon.mesh->Owner(), model.mesh);
 
     engine::Ref<engine::Transform> spinner;
@@ -125,7 +116,7 @@ void FurnishWeapon(SceneObject& root, int id) {
     }
     AddBox(root, model.collider);
     FitForRace(weapon);
-    ArmWeapon(root, id, spinner);
+    ArmWeapon(root, definition, spinner);
 }
 
 }  // namespace
@@ -133,15 +124,18 @@ void FurnishWeapon(SceneObject& root, int id) {
 engine::ObjectTemplate PartTemplate(PartType type, int id) {
     constexpr std::array kFurnishers{&FurnishCockpit, &FurnishBlock, &FurnishWheel, &FurnishWeapon};
     const auto furnish = kFurnishers.at(static_cast<int>(type));
-    return {EntryOf(type, id).title, [furnish, id](SceneObject& root) { furnish(root, id); }};
+    const PartDefinition& definition = DefinitionOf(type, id);
+    return {std::string(definition.name),
+            [furnish, &definition](SceneObject& root) { furnish(root, definition); }};
 }
 
 std::shared_ptr<engine::Mesh> WholeMeshOf(PartType type, int id) {
+    const std::string_view name = DefinitionOf(type, id).name;
     switch (type) {
-        case PartType::Cockpit: return CockpitModel(id).mesh;
-        case PartType::Block: return BlockModel(id).mesh;
-        case PartType::Wheel: return WheelModelOf(id).whole;
-        case PartType::Weapon: return WeaponModelOf(id).whole;
+        case PartType::Cockpit: return CockpitModel(name).mesh;
+        case PartType::Block: return BlockModel(name).mesh;
+        case PartType::Wheel: return WheelModelOf(name).whole;
+        case PartType::Weapon: return WeaponModelOf(name).whole;
     }
     return nullptr;
 }

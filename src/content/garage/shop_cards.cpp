@@ -2,9 +2,9 @@
 
 #include "content/garage/part_catalogue.h"
 #include "content/garage/part_templates.h"
-#include "content/models/part_models.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
+#include "game/garage/part_definitions.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/slot.h"
 
@@ -90,7 +90,7 @@ void AddUpgradeCard(CockpitPane& pane) {
 
 void AddFinalCard(CockpitPane& pane) {
     SceneObject& card = AddPanel(pane.Owner(), "Fully upgraded", kOffer, theme::kCard).Owner();
-    AddShowpiece(card).sprite = PictureOf(PartType::Cockpit, kCockpitModelCount - 1);
+    AddShowpiece(card).sprite = PictureOf(PartType::Cockpit, PartsOf(PartType::Cockpit).back().ID);
     AddIcon(card, Icon::Trophy, {240, 80}, 280);
     AddLabel(card, "已满级", {{240, -140}, {{480, 130}}}, {.size = 100, .color = theme::kTrim});
     card.SetActive(false);

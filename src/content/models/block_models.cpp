@@ -1,5 +1,3 @@
-#include <array>
-
 #include "content/models/modelling.h"
 #include "content/models/part_models.h"
 
@@ -104,14 +102,18 @@ BodyModel Glider() {
     return Finish(block, 2, 0.51f);
 }
 
-std::array<BodyModel, kBlockModelCount> MakeBlocks() {
-    return {Finish(Crate(0.99f), 1, 0.47f), Armour(), Booster(), LongChassis(), Glider()};
+ByName<BodyModel> MakeBlocks() {
+    return {{"Crate", Finish(Crate(0.99f), 1, 0.47f)},
+            {"Armour", Armour()},
+            {"Booster", Booster()},
+            {"LongChassis", LongChassis()},
+            {"Glider", Glider()}};
 }
 
 }  // namespace
 
-const BodyModel& BlockModel(int id) {
-    return Cached<MakeBlocks>().at(std::size_t(id));
+const BodyModel& BlockModel(std::string_view name) {
+    return Named(Cached<MakeBlocks>(), name);
 }
 
 }  // namespace content

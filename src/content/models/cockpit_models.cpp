@@ -1,5 +1,3 @@
-#include <array>
-
 #include "content/models/modelling.h"
 #include "content/models/part_models.h"
 
@@ -274,14 +272,15 @@ BodyModel Juggernaut() {
     return Finish(car, {0, 1.08f, 0.14f});
 }
 
-std::array<BodyModel, kCockpitModelCount> MakeCockpits() {
-    return {Buggy(), Runabout(), OffRoader(), HotRod(), BigRig(), Juggernaut()};
+ByName<BodyModel> MakeCockpits() {
+    return {{"Buggy", Buggy()},   {"Runabout", Runabout()}, {"OffRoader", OffRoader()},
+            {"HotRod", HotRod()}, {"BigRig", BigRig()},     {"Juggernaut", Juggernaut()}};
 }
 
 }  // namespace
 
-const BodyModel& CockpitModel(int id) {
-    return Cached<MakeCockpits>().at(std::size_t(id));
+const BodyModel& CockpitModel(std::string_view name) {
+    return Named(Cached<MakeCockpits>(), name);
 }
 
 }  // namespace content

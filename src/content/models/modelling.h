@@ -1,5 +1,11 @@
 #pragma once
 
+#include <map>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
+
 #include "content/models/palette.h"
 #include "engine/core/static.h"
 #include "engine/render/shape_kit.h"
@@ -20,6 +26,18 @@ template <auto Make>
 const auto& Cached() {
     static engine::Static<decltype(Make())> value(Make);
     return *value;
+}
+
+/// The models of a kind of part, by the part's name.
+template <class Model>
+using ByName = std::map<std::string_view, Model>;
+
+/// An unknown name is `std::out_of_range`.
+template <class Model>
+const Model& Named(const ByName<Model>& models, std::string_view name) {
+    const auto found = models.find(name);
+    if (found == models.end()) throw std::out_of_range(fmt::format("No part has a model named {}", name));
+    return found->second;
 }
 
 /// The mesh of the shape that `Make` returns, made once for each engine.

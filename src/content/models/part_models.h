@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "engine/core/maths.h"
 
@@ -9,14 +10,10 @@ class Mesh;
 class Texture;
 }  // namespace engine
 
-// The models of the vehicle's parts, by part ID; an unknown ID throws. One unit is a cell, every point is in
-// the part's own space, and colours are in the vertices. Models are made once and live as long as the engine.
+// The models of the vehicle's parts, by the part's name in `kPartDefinitions`; an unknown name throws. One
+// unit is a cell, every point is in the part's own space, and colours are in the vertices. Models are made
+// once and live as long as the engine.
 namespace content {
-
-inline constexpr int kCockpitModelCount = 6;
-inline constexpr int kBlockModelCount = 5;
-inline constexpr int kWheelModelCount = 6;
-inline constexpr int kWeaponModelCount = 6;
 
 /// A cockpit or block, centred on its own cell. A cockpit also fills the cell in front, and a 2-long block
 /// the cell behind.
@@ -55,14 +52,10 @@ struct WeaponModel {
     engine::Bounds collider;
 };
 
-/// From 0 to 5: buggy, runabout, off-roader, hot rod, big rig, juggernaut.
-const BodyModel& CockpitModel(int id);
-/// Crate, armour, booster, long chassis, glider.
-const BodyModel& BlockModel(int id);
-/// Basic, medium, large, boat, racing, treads.
-const WheelModel& WheelModelOf(int id);
-/// Gun, ram, machine gun, drill, rocket launcher, saw.
-const WeaponModel& WeaponModelOf(int id);
+const BodyModel& CockpitModel(std::string_view name);
+const BodyModel& BlockModel(std::string_view name);
+const WheelModel& WheelModelOf(std::string_view name);
+const WeaponModel& WeaponModelOf(std::string_view name);
 
 /// One link of the treads' belt, repeating.
 std::shared_ptr<engine::Texture> TreadTexture();

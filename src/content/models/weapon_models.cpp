@@ -1,5 +1,3 @@
-#include <array>
-
 #include "content/models/modelling.h"
 #include "content/models/part_models.h"
 
@@ -152,14 +150,19 @@ WeaponModel Saw() {
                   arm, SawBlade(0.54f));
 }
 
-std::array<WeaponModel, kWeaponModelCount> MakeWeapons() {
-    return {Gun(), Ram(), MachineGun(), Drill(), RocketLauncher(), Saw()};
+ByName<WeaponModel> MakeWeapons() {
+    return {{"Gun", Gun()},
+            {"Ram", Ram()},
+            {"MachineGun", MachineGun()},
+            {"Drill", Drill()},
+            {"RocketLauncher", RocketLauncher()},
+            {"Saw", Saw()}};
 }
 
 }  // namespace
 
-const WeaponModel& WeaponModelOf(int id) {
-    return Cached<MakeWeapons>().at(std::size_t(id));
+const WeaponModel& WeaponModelOf(std::string_view name) {
+    return Named(Cached<MakeWeapons>(), name);
 }
 
 }  // namespace content

@@ -1,5 +1,3 @@
-#include <array>
-
 #include "content/models/modelling.h"
 #include "content/models/part_models.h"
 #include "engine/render/texture.h"
@@ -169,8 +167,9 @@ WheelModel Treads() {
     return {frame.ToMesh(), axles.ToMesh(), Belt(20).ToMesh(), whole.ToMesh(), centre, whole.Extent()};
 }
 
-std::array<WheelModel, kWheelModelCount> MakeWheels() {
-    return {Basic(), Medium(), Large(), Boat(), Racing(), Treads()};
+ByName<WheelModel> MakeWheels() {
+    return {{"BasicWheel", Basic()}, {"MediumWheel", Medium()}, {"LargeWheel", Large()},
+            {"BoatWheel", Boat()},   {"RacingWheel", Racing()}, {"Treads", Treads()}};
 }
 
 std::shared_ptr<engine::Texture> MakeTreadTexture() {
@@ -183,8 +182,8 @@ std::shared_ptr<engine::Texture> MakeTreadTexture() {
 
 }  // namespace
 
-const WheelModel& WheelModelOf(int id) {
-    return Cached<MakeWheels>().at(std::size_t(id));
+const WheelModel& WheelModelOf(std::string_view name) {
+    return Named(Cached<MakeWheels>(), name);
 }
 
 std::shared_ptr<engine::Texture> TreadTexture() {

@@ -15,14 +15,6 @@ using namespace modelling;
 constexpr float kRoadWidth = 8.0f;
 constexpr float kRoadLength = 400.0f;
 
-constexpr int kHotRod = 3;
-constexpr int kArmour = 1;
-constexpr int kBooster = 2;
-constexpr int kMediumWheel = 1;
-constexpr int kLargeWheel = 2;
-constexpr int kMachineGun = 2;
-constexpr int kRocketLauncher = 4;
-
 engine::SceneObject& AddModel(engine::SceneObject& parent, std::shared_ptr<engine::Mesh> mesh,
                               glm::vec3 position, glm::vec3 angles = {}) {
     engine::SceneObject& model = parent.AddChild("Model", position);
@@ -82,8 +74,8 @@ void AddClouds(engine::SceneObject& clouds) {
     }
 }
 
-void AddAxle(engine::SceneObject& vehicle, int wheelId, float z) {
-    const WheelModel& wheel = WheelModelOf(wheelId);
+void AddAxle(engine::SceneObject& vehicle, std::string_view wheelName, float z) {
+    const WheelModel& wheel = WheelModelOf(wheelName);
     for (const float side : {1.0f, -1.0f}) {
         engine::SceneObject& hub =
             AddModel(vehicle, wheel.whole, {side, 0, z}, {0, side > 0 ? 0.0f : 180.0f, 0});
@@ -113,13 +105,15 @@ void AddZombie(engine::SceneObject& root, int variant, glm::vec3 position, glm::
 }  // namespace
 
 void FurnishShowVehicle(engine::SceneObject& vehicle) {
-    AddModel(vehicle, CockpitModel(kHotRod).mesh, {});
-    AddModel(vehicle, WeaponModelOf(kMachineGun).whole, CockpitModel(kHotRod).weaponSlot);
-    engine::SceneObject& armour = AddModel(vehicle, BlockModel(kArmour).mesh, {0, 0, -1});
-    AddModel(armour, WeaponModelOf(kRocketLauncher).whole, BlockModel(kArmour).weaponSlot);
-    AddModel(vehicle, BlockModel(kBooster).mesh, {0, 0, -2});
-    AddAxle(vehicle, kMediumWheel, 1);
-    AddAxle(vehicle, kLargeWheel, -1);
+    const BodyModel& cockpit = CockpitModel("HotRod");
+    const BodyModel& armour = BlockModel("Armour");
+    AddModel(vehicle, cockpit.mesh, {});
+    AddModel(vehicle, WeaponModelOf("MachineGun").whole, cockpit.weaponSlot);
+    engine::SceneObject& armourBlock = AddModel(vehicle, armour.mesh, {0, 0, -1});
+    AddModel(armourBlock, WeaponModelOf("RocketLauncher").whole, armour.weaponSlot);
+    AddModel(vehicle, BlockModel("Booster").mesh, {0, 0, -2});
+    AddAxle(vehicle, "MediumWheel", 1);
+    AddAxle(vehicle, "LargeWheel", -1);
 }
 
 engine::SceneObject& AddSplashTableau() {

@@ -1,7 +1,7 @@
 #include "engine/camera/camera_director.h"
 
 #include "engine/camera/camera.h"
-#include "engine/camera/camera_rig_system.h"
+#include "engine/camera/internal/camera_rig_system.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/ease.h"

@@ -1,6 +1,6 @@
 #include "engine/camera/target_group.h"
 
-#include "engine/camera/camera_rig_system.h"
+#include "engine/camera/internal/camera_rig_system.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

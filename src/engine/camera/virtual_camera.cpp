@@ -1,6 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 
-#include "engine/camera/camera_rig_system.h"
+#include "engine/camera/internal/camera_rig_system.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 

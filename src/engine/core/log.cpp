@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine::log {
 

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "engine/core/maths.h"
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 

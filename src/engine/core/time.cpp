@@ -1,7 +1,7 @@
 #include "engine/core/time.h"
 
 #include "engine/core/maths.h"
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/input/input.h"
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 

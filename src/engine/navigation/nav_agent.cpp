@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 
 #include "engine/navigation/backend/nav_crowd.h"
-#include "engine/scene/refusal.h"
+#include "engine/scene/internal/refusal.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/backend/link.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/refusal.h"
+#include "engine/scene/internal/refusal.h"
 
 namespace engine {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/core/application.h"
 #include "engine/platform/backend/sdl_window.h"
-#include "engine/platform/letterbox.h"
+#include "engine/platform/internal/letterbox.h"
 #include "engine/render/backend/renderer.h"
 #include "engine/render/stage.h"
-#include "engine/ui/font.h"
+#include "engine/ui/internal/font.h"
 
 namespace engine {
 namespace {

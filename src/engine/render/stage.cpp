@@ -1,8 +1,8 @@
 #include "engine/render/stage.h"
 
 #include "engine/core/application.h"
-#include "engine/render/canvas_drawing.h"
 #include "engine/render/drawable.h"
+#include "engine/render/internal/canvas_drawing.h"
 #include "engine/render/lighting.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene_object.h"

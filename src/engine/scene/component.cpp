@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
 #include "engine/core/type_name.h"
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 

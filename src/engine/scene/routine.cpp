@@ -1,6 +1,6 @@
 #include "engine/scene/routine.h"
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/scene/scene.h"
 
-#include "engine/core/allocator.h"
-#include "engine/runtime.h"
+#include "engine/core/internal/allocator.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 namespace {

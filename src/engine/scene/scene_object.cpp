@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 namespace engine {
 namespace detail {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

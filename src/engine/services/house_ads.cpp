@@ -2,7 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-#include "engine/services/next_frame.h"
+#include "engine/services/internal/next_frame.h"
 
 namespace engine {
 namespace {

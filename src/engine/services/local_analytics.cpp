@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/static.h"
 #include "engine/core/time.h"
-#include "engine/services/next_frame.h"
+#include "engine/services/internal/next_frame.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/scene/transform.h"
-#include "engine/tween/tween_system.h"
+#include "engine/tween/internal/tween_system.h"
 
 namespace engine {
 

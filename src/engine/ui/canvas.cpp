@@ -3,7 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/interface_system.h"
+#include "engine/ui/internal/interface_system.h"
 #include "engine/ui/widget.h"
 
 namespace engine {

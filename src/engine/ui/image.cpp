@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/internal/canvas_painter.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/ui/label.h"
 
-#include "engine/ui/canvas_painter.h"
-#include "engine/ui/glyph_atlas.h"
-#include "engine/ui/text_layout.h"
+#include "engine/ui/internal/canvas_painter.h"
+#include "engine/ui/internal/glyph_atlas.h"
+#include "engine/ui/internal/text_layout.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/interface_system.h"
+#include "engine/ui/internal/interface_system.h"
 
 namespace engine {
 namespace {

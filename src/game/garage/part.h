@@ -5,6 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/progress/part_type.h"
+#include "game/garage/part_definitions.h"
 
 namespace engine {
 class Material;
@@ -44,17 +45,3 @@ public:
 protected:
     virtual void OnPartKnockedOff() {}
 };
-
-/// The parts that have rules of their own.
-namespace part_id {
-inline constexpr int kBooster = 2;
-inline constexpr int kLongChassis = 3;
-inline constexpr int kGlider = 4;
-
-inline constexpr int kBasicWheel = 0;
-inline constexpr int kMediumWheel = 1;
-inline constexpr int kBoatWheel = 3;
-inline constexpr int kTreads = 5;
-
-inline constexpr int kSaw = 5;
-}  // namespace part_id

@@ -10,9 +10,6 @@ class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
-/// A wheel climbs the bumps of its own level and below.
-enum class WheelLevel { Basic = 0, Medium = 1, Large = 2 };
-
 class Wheel final : public Part {
 public:
     WheelLevel wheelLevel = WheelLevel::Basic;

@@ -12,6 +12,7 @@
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
+#include "game/garage/part_definitions.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/unlock_progress_displayer.h"
 #include "support/widget_presses.h"
@@ -142,14 +143,14 @@ TEST(PartCatalogue, AFaultIsNamedByFileAndField) {
         nlohmann::json value;
         const char* named;
     } cases[] = {
-        {"/blocks/parts/1/price", -5, "blocks.parts[1].price"},
-        {"/blocks/parts/1/health", "much", "blocks.parts[1].health"},
-        {"/weapons/parts/0/power", 1, "weapons.parts[0].power"},
-        {"/weapons/parts/0/title", "", "weapons.parts[0].title"},
+        {"/blocks/parts/Armour/price", -5, "blocks.parts.Armour.price"},
+        {"/blocks/parts/Armour/health", "much", "blocks.parts.Armour.health"},
+        {"/weapons/parts/Gun/power", 1, "weapons.parts.Gun.power"},
+        {"/weapons/parts/Gun/title", "Pistol", "weapons.parts.Gun.title"},
         {"/wheels/parts", nlohmann::json::array(), "wheels.parts"},
-        {"/wheels/parts/0/startCount", 3, "wheels.parts[0].startCount"},
-        {"/cockpits/parts/0/weight", 5, "cockpits.parts[0].weight"},
-        {"/cockpits/parts/2/health", 10, "cockpits.parts[2].health"},
+        {"/wheels/parts/BasicWheel/startCount", 3, "wheels.parts.BasicWheel.startCount"},
+        {"/cockpits/parts/Buggy/weight", 5, "cockpits.parts.Buggy.weight"},
+        {"/cockpits/parts/OffRoader/health", 10, "cockpits.parts.OffRoader.health"},
         {"", 7, "the file"},
     };
     for (const auto& c : cases) {
@@ -158,6 +159,47 @@ TEST(PartCatalogue, AFaultIsNamedByFileAndField) {
         EXPECT_THAT([&] { content::ParsePartCatalogue(faulty.dump(), "parts.json"); },
                     testing::ThrowsMessage<std::runtime_error>(
                         testing::StartsWith(fmt::format("parts.json: {}:", c.named))));
+    }
+}
+
+TEST(PartCatalogue, EachEntryNamesAPartOfItsSection) {
+    const auto sound =
+        nlohmann::json::parse(engine::ReadFile(engine::DefaultAssetFolder() / "parts.json").value());
+    const struct {
+        const char* from;
+        const char* to;  ///< Null: the entry is taken out.
+        const char* refusal;
+    } cases[] = {
+        {"/blocks/parts/Glider", "/blocks/parts/Glidr", "blocks.parts.Glidr: is not the name of a block"},
+        {"/weapons/parts/Saw", "/blocks/parts/Saw", "blocks.parts.Saw: is not the name of a block"},
+        {"/wheels/parts/Treads", nullptr, "wheels.parts.Treads: is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        const nlohmann::json change = c.to ? nlohmann::json{{"op", "move"}, {"from", c.from}, {"path", c.to}}
+                                           : nlohmann::json{{"op", "remove"}, {"path", c.from}};
+        const nlohmann::json faulty = sound.patch(nlohmann::json::array({change}));
+        EXPECT_THAT([&] { content::ParsePartCatalogue(faulty.dump(), "parts.json"); },
+                    testing::ThrowsMessage<std::runtime_error>(fmt::format("parts.json: {}", c.refusal)));
+    }
+}
+
+TEST(PartCatalogue, HasAnEntryForEveryPartAndAPartForEveryEntry) {
+    const auto file =
+        nlohmann::json::parse(engine::ReadFile(engine::DefaultAssetFolder() / "parts.json").value());
+    const std::pair<const char*, PartType> sections[] = {{"cockpits", PartType::Cockpit},
+                                                         {"blocks", PartType::Block},
+                                                         {"wheels", PartType::Wheel},
+                                                         {"weapons", PartType::Weapon}};
+    for (const auto& [section, type] : sections) {
+        const nlohmann::json& entries = file.at(section).at("parts");
+        for (const PartDefinition& part : PartsOf(type)) {
+            EXPECT_TRUE(entries.contains(part.name)) << part.name << " has no entry among the " << section;
+        }
+        for (const auto& [name, entry] : entries.items()) {
+            const PartDefinition* part = FindPart(name);
+            EXPECT_TRUE(part && part->type == type) << name << " among the " << section << " is no such part";
+        }
     }
 }
 

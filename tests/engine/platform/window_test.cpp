@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/platform/letterbox.h"
+#include "engine/platform/internal/letterbox.h"
 #include "scenes/render_scenes.h"
 #include "support/drawn_engine.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/canvas_drawing.h"
+#include "engine/render/internal/canvas_drawing.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/internal/canvas_painter.h"
 
 #include <gtest/gtest.h>
 
 #include "content/ui/widgets.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/internal/glyph_atlas.h"
 #include "engine/ui/sprite.h"
 #include "support/test_engine.h"
 

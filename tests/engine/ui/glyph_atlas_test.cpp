@@ -1,4 +1,4 @@
-#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/internal/glyph_atlas.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/ui/font.h"
+#include "engine/ui/internal/font.h"
+#include "engine/ui/internal/text_layout.h"
 #include "engine/ui/label.h"
-#include "engine/ui/text_layout.h"
 #include "support/test_engine.h"
 
 namespace engine {

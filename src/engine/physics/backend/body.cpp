@@ -4,7 +4,7 @@
 #include "engine/physics/backend/link.h"
 #include "engine/physics/backend/physics_world.h"
 #include "engine/physics/backend/shape.h"
-#include "engine/scene/refusal.h"
+#include "engine/scene/internal/refusal.h"
 
 namespace engine::physics {
 namespace {

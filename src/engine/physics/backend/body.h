@@ -5,7 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/backend/compound.h"
-#include "engine/physics/pose.h"
+#include "engine/physics/internal/pose.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_object.h"
 

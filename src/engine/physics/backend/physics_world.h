@@ -9,8 +9,8 @@
 #include "engine/physics/backend/shape_index.h"
 #include "engine/physics/backend/solver.h"
 #include "engine/physics/backend/touches.h"
-#include "engine/physics/contact_dispatcher.h"
-#include "engine/physics/interpolation.h"
+#include "engine/physics/internal/contact_dispatcher.h"
+#include "engine/physics/internal/interpolation.h"
 
 namespace engine::physics {
 

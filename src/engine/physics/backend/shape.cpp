@@ -3,7 +3,7 @@
 #include "engine/physics/backend/body.h"
 #include "engine/physics/backend/bullet_maths.h"
 #include "engine/physics/backend/physics_world.h"
-#include "engine/scene/refusal.h"
+#include "engine/scene/internal/refusal.h"
 
 namespace engine::physics {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/internal/contact_dispatcher.h"
 
 class btPersistentManifold;
 

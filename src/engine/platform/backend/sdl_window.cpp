@@ -6,9 +6,9 @@
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
-#include "engine/core/allocator.h"
 #include "engine/core/application.h"
-#include "engine/platform/letterbox.h"
+#include "engine/core/internal/allocator.h"
+#include "engine/platform/internal/letterbox.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
 #include "engine/render/backend/gpu_assets.h"
-#include "engine/render/canvas_drawing.h"
+#include "engine/render/internal/canvas_drawing.h"
 
 namespace engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/camera/camera.h"
 #include "engine/core/application.h"
-#include "engine/render/canvas_drawing.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/internal/canvas_drawing.h"
 #include "engine/render/material.h"
 #include "engine/render/portrait.h"
 #include "engine/render/stage.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/pointer_router.h"
+#include "engine/ui/internal/pointer_router.h"
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"

@@ -1,11 +1,11 @@
-#include "engine/ui/interface_system.h"
+#include "engine/ui/internal/interface_system.h"
 
 #include <tuple>
 
 #include "engine/camera/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/internal/canvas_painter.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/services/next_frame.h"
+#include "engine/services/internal/next_frame.h"
 
 #include "engine/scene/routine.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/physics/pose.h"
+#include "engine/physics/internal/pose.h"
 
 namespace engine::physics {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/maths.h"
-#include "engine/ui/font.h"
+#include "engine/ui/internal/font.h"
 
 namespace engine {
 

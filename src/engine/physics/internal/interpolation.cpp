@@ -1,4 +1,4 @@
-#include "engine/physics/interpolation.h"
+#include "engine/physics/internal/interpolation.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/system.h"
-#include "engine/render/canvas_drawing.h"
-#include "engine/ui/glyph_atlas.h"
-#include "engine/ui/pointer_router.h"
+#include "engine/render/internal/canvas_drawing.h"
+#include "engine/ui/internal/glyph_atlas.h"
+#include "engine/ui/internal/pointer_router.h"
 
 namespace engine {
 

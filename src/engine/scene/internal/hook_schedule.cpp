@@ -1,4 +1,4 @@
-#include "engine/scene/hook_schedule.h"
+#include "engine/scene/internal/hook_schedule.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "engine/physics/contact_dispatcher.h"
+#include "engine/physics/internal/contact_dispatcher.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"

@@ -1,4 +1,4 @@
-#include "engine/scene/world.h"
+#include "engine/scene/internal/world.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/core/allocator.h"
+#include "engine/core/internal/allocator.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

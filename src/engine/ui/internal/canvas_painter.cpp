@@ -1,4 +1,4 @@
-#include "engine/ui/canvas_painter.h"
+#include "engine/ui/internal/canvas_painter.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "engine/runtime.h"
+#include "engine/internal/runtime.h"
 
 #include <stdexcept>
 

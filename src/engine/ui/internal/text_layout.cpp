@@ -1,8 +1,8 @@
-#include "engine/ui/text_layout.h"
+#include "engine/ui/internal/text_layout.h"
 
 #include <span>
 
-#include "engine/ui/font.h"
+#include "engine/ui/internal/font.h"
 
 namespace engine {
 namespace {

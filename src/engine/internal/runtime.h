@@ -3,15 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/internal/time_keeper.h"
 #include "engine/core/random.h"
 #include "engine/core/system.h"
-#include "engine/core/time_keeper.h"
 #include "engine/engine.h"
-#include "engine/input/input_state.h"
-#include "engine/scene/hook_schedule.h"
-#include "engine/scene/routine_scheduler.h"
-#include "engine/scene/scene_loader.h"
-#include "engine/scene/world.h"
+#include "engine/input/internal/input_state.h"
+#include "engine/scene/internal/hook_schedule.h"
+#include "engine/scene/internal/routine_scheduler.h"
+#include "engine/scene/internal/scene_loader.h"
+#include "engine/scene/internal/world.h"
 #include "engine/storage/preferences.h"
 
 namespace engine {

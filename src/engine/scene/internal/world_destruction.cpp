@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "engine/runtime.h"
-#include "engine/scene/world.h"
+#include "engine/internal/runtime.h"
+#include "engine/scene/internal/world.h"
 
 namespace engine {
 

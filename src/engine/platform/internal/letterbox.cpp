@@ -1,4 +1,4 @@
-#include "engine/platform/letterbox.h"
+#include "engine/platform/internal/letterbox.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/camera/camera_rig_system.h"
+#include "engine/camera/internal/camera_rig_system.h"
 
 #include "engine/camera/camera_director.h"
 #include "engine/camera/target_group.h"

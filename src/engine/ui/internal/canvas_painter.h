@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/maths.h"
-#include "engine/render/canvas_drawing.h"
+#include "engine/render/internal/canvas_drawing.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/tween/tween_system.h"
+#include "engine/tween/internal/tween_system.h"
 
 #include <algorithm>
 

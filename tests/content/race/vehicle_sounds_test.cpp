@@ -48,7 +48,6 @@ TEST(VehicleSounds, TheEngineFollowsSpeedAndThrottleAndIdlesWhenCoasting) {
 
 TEST(VehicleSounds, FallSilentInTheFrameThatEffectsAreSwitchedOff) {
     TestRace race(Buggy(), StraightTrack(500));
-    auto& manager = engine::CreateObject("Audio").Add<AudioManager>();
     race.Go();
     race.game.Run(2.0f);
     const auto loops = TestRace::Car().Owner().GetAllInChildren<engine::AudioSource>();
@@ -57,13 +56,16 @@ TEST(VehicleSounds, FallSilentInTheFrameThatEffectsAreSwitchedOff) {
     };
     ASSERT_GE(playing(), 2);
 
-    manager.DisableSoundFX();
+    // The level scene places the audio manager.
+    const engine::Ref<AudioManager> manager = AudioManager::Instance;
+    ASSERT_TRUE(manager);
+    manager->DisableSoundFX();
     race.game.Step(1);
     EXPECT_EQ(playing(), 0);
     race.game.Run(1.0f);
     EXPECT_EQ(playing(), 0);
 
-    manager.EnableSoundFX();
+    manager->EnableSoundFX();
     race.game.Step(1);
     EXPECT_GE(playing(), 2);
 }

@@ -13,7 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shape_kit.h"
 #include "engine/scene/scene_object.h"
-#include "game/garage/part_definitions.h"
+#include "game/vehicle/part_definitions.h"
 #include "scenes/render_scenes.h"
 #include "scenes/single_scene.h"
 

@@ -18,12 +18,12 @@
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
-#include "game/garage/part_definitions.h"
 #include "game/garage/target_handler.h"
 #include "game/race/bump_identifier.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/slot.h"
 #include "game/shop/tabs.h"
+#include "game/vehicle/part_definitions.h"
 
 namespace playthrough {
 namespace {

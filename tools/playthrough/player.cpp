@@ -17,7 +17,7 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
-#include "game/race/health_block_master.h"
+#include "game/vehicle/health_block_master.h"
 #include "modules/ai/ai_controller.h"
 #include "playthrough/mechanic.h"
 #include "playthrough/pupil.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/object_template.h"
-#include "game/garage/part_definitions.h"
+#include "game/vehicle/part_definitions.h"
 
 namespace content {
 

@@ -3,9 +3,9 @@
 #include "content/json_field.h"
 #include "engine/scene/project.h"
 #include "engine/storage/files.h"
-#include "game/garage/grid.h"
-#include "game/garage/part_definitions.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/grid.h"
+#include "game/vehicle/part_definitions.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace content {
 namespace {

@@ -16,8 +16,8 @@
 #include "engine/ui/sprite.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/pools.h"
-#include "game/race/health_block.h"
-#include "game/race/speed_block.h"
+#include "game/vehicle/health_block.h"
+#include "game/vehicle/speed_block.h"
 
 namespace content {
 namespace {

@@ -4,9 +4,9 @@
 #include "content/garage/part_templates.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
-#include "game/garage/part_definitions.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/slot.h"
+#include "game/vehicle/part_definitions.h"
 
 namespace content {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
-#include "game/garage/placement.h"
 #include "game/garage/pools.h"
+#include "game/vehicle/placement.h"
 
 namespace content {
 namespace {

@@ -5,11 +5,11 @@
 #include "content/models/furniture_models.h"
 #include "content/race/race_effects.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/garage/wheel.h"
 #include "game/race/bump_barrier.h"
 #include "game/race/bump_identifier.h"
 #include "game/race/finish_line.h"
-#include "game/race/speed_block.h"
+#include "game/vehicle/speed_block.h"
+#include "game/vehicle/wheel.h"
 
 namespace content {
 namespace {

@@ -14,10 +14,10 @@
 #include "engine/scene/scene_object.h"
 #include "game/combat/zombie_behaviour.h"
 #include "game/garage/assemble_manager.h"
-#include "game/garage/weapon.h"
-#include "game/garage/wheel.h"
 #include "game/race/car_controller.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
+#include "game/vehicle/weapon.h"
+#include "game/vehicle/wheel.h"
 #include "modules/stats/health_stat_controller.h"
 
 namespace content {

@@ -1,8 +1,8 @@
 #include "game/combat/attack_stats.h"
 
 #include "engine/core/format.h"
-#include "game/garage/block.h"
 #include "game/race/car_controller.h"
+#include "game/vehicle/block.h"
 #include "modules/stats/health_stat_controller.h"
 
 void EnvironmentAttackStatController::OnRecievingInterpolatedVelocity(float value) {

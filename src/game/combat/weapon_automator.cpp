@@ -11,8 +11,8 @@
 #include "foundation/scheduling/centralizer.h"
 #include "game/combat/bullet_automator.h"
 #include "game/combat/zombie_behaviour.h"
-#include "game/garage/weapon.h"
 #include "game/race/car_controller.h"
+#include "game/vehicle/weapon.h"
 
 namespace {
 

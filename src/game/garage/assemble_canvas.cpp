@@ -9,8 +9,8 @@
 #include "foundation/progress/currency.h"
 #include "game/garage/build_panels.h"
 #include "game/race/car_controller.h"
-#include "game/race/health_block_master.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/health_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "foundation/helpers/grid_cells.h"
 #include "game/garage/assemble_manager.h"
-#include "game/garage/placement.h"
 #include "game/garage/pools.h"
+#include "game/vehicle/placement.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "game/garage/block.h"
-#include "game/garage/cockpit.h"
-#include "game/garage/grid.h"
-#include "game/garage/weapon.h"
-#include "game/garage/wheel.h"
+#include "game/vehicle/block.h"
+#include "game/vehicle/cockpit.h"
+#include "game/vehicle/grid.h"
+#include "game/vehicle/weapon.h"
+#include "game/vehicle/wheel.h"
 
 class AssembleCanvas;
 class AssembleHandler;

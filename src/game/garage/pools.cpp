@@ -1,11 +1,11 @@
 #include "game/garage/pools.h"
 
-#include "game/garage/cockpit.h"
 #include "game/garage/target_handler.h"
-#include "game/race/health_block.h"
-#include "game/race/speed_block.h"
 #include "game/shop/slot.h"
 #include "game/shop/tabs.h"
+#include "game/vehicle/cockpit.h"
+#include "game/vehicle/health_block.h"
+#include "game/vehicle/speed_block.h"
 
 void TemplatePools::CreatePools() {
     for (const engine::ObjectTemplate& original : templates) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "foundation/progress/part_type.h"
-#include "game/garage/placement.h"
+#include "game/vehicle/placement.h"
 
 class AssembleManager;
 class DataHandler;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene_object.h"
-#include "game/garage/placement.h"
+#include "game/vehicle/placement.h"
 
 class AssembleManager;
 

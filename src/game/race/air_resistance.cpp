@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "game/race/car_controller.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 void AirResistance::OnPhysicsStep() {
     const CarController& car = *CarController::Instance;

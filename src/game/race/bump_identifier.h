@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/static.h"
-#include "game/garage/wheel.h"
+#include "game/vehicle/wheel.h"
 
 /// Says which wheels can climb the collider on its object, which is tagged "Bump".
 class BumpIdentifier : public engine::Component {

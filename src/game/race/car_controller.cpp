@@ -13,8 +13,8 @@
 #include "game/race/car_bounce_controller.h"
 #include "game/race/car_environment_listener.h"
 #include "game/race/car_forward_point_controller.h"
-#include "game/race/health_block_master.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/health_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 #include "modules/input/drag_reporter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/race/car_controller.h"
 #include "game/race/damage_physics.h"
 #include "game/race/player_effects_controller.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace {
 

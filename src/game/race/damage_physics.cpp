@@ -5,9 +5,9 @@
 #include "foundation/helpers/string_extender.h"
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
-#include "game/race/health_block.h"
-#include "game/race/health_block_master.h"
 #include "game/race/player_effects_controller.h"
+#include "game/vehicle/health_block.h"
+#include "game/vehicle/health_block_master.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
 #include "game/race/floating_number_layout.h"
-#include "game/race/health_block_master.h"
 #include "game/race/race_initializer.h"
+#include "game/vehicle/health_block_master.h"
 #include "modules/hud/bar_ui.h"
 #include "modules/hud/floaty_text.h"
 

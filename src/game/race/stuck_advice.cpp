@@ -6,9 +6,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/garage/pools.h"
-#include "game/garage/wheel.h"
 #include "game/race/bump_barrier.h"
 #include "game/shop/part_registry.h"
+#include "game/vehicle/wheel.h"
 
 std::shared_ptr<PartShopItem> StuckAdvice::WheelThatPasses() {
     std::optional<WheelLevel> needed;

@@ -6,7 +6,7 @@
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
 #include "game/race/race_initializer.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 void Suspension::OnFirstFrame() {
     RaceInitializer::Instance->onStart.Add(this, &Suspension::FitSprings);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/combat/weapon_automator.h"
-#include "game/garage/weapon.h"
-#include "game/garage/wheel.h"
+#include "game/vehicle/weapon.h"
+#include "game/vehicle/wheel.h"
 #include "scenes/saved_game.h"
 #include "support/test_engine.h"
 

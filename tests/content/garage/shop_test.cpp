@@ -12,9 +12,9 @@
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
-#include "game/garage/part_definitions.h"
 #include "game/shop/cockpit_pane.h"
 #include "game/shop/unlock_progress_displayer.h"
+#include "game/vehicle/part_definitions.h"
 #include "support/widget_presses.h"
 
 namespace {

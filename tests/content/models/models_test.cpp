@@ -3,7 +3,7 @@
 #include "content/models/part_models.h"
 #include "content/models/zombie_models.h"
 #include "engine/render/mesh.h"
-#include "game/garage/part_definitions.h"
+#include "game/vehicle/part_definitions.h"
 
 namespace content {
 namespace {

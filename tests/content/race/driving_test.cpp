@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/path/scene_path.h"
 #include "game/race/car_forward_point_controller.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace test {
 namespace {

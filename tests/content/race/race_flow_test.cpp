@@ -9,9 +9,9 @@
 #include "game/flow/ui_handler.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/race/damage_physics.h"
-#include "game/race/health_block.h"
-#include "game/race/health_block_master.h"
 #include "game/race/player_effects_controller.h"
+#include "game/vehicle/health_block.h"
+#include "game/vehicle/health_block_master.h"
 #include "modules/hud/floaty_text.h"
 #include "support/journal.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "game/garage/block.h"
+#include "game/vehicle/block.h"
 #include "modules/stats/health_stat_controller.h"
 #include "scenes/shooting_range.h"
 #include "support/test_engine.h"

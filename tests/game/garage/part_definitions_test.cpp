@@ -1,4 +1,4 @@
-#include "game/garage/part_definitions.h"
+#include "game/vehicle/part_definitions.h"
 
 #include <vector>
 

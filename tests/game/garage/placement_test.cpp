@@ -1,10 +1,10 @@
-#include "game/garage/placement.h"
+#include "game/vehicle/placement.h"
 
 #include <deque>
 
 #include <gmock/gmock.h>
 
-#include "game/garage/weapon.h"
+#include "game/vehicle/weapon.h"
 
 namespace {
 

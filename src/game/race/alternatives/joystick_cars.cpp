@@ -6,8 +6,8 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/progress/currency.h"
 #include "game/flow/level_manager.h"
-#include "game/garage/wheel.h"
 #include "game/race/alternatives/car_motion.h"
+#include "game/vehicle/wheel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/garage/grid.h"
+#include "game/vehicle/grid.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "foundation/helpers/grid_cells.h"
-#include "game/garage/weapon.h"
+#include "game/vehicle/weapon.h"
 
 engine::Ref<Part>& Cell::SlotFor(const Part& part) {
     if (part.type == PartType::Wheel || part.Is(PartType::Weapon, part_id::kSaw)) return OnSide(part.side);

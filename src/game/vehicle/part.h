@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/scene_object.h"
 #include "foundation/progress/part_type.h"
-#include "game/garage/part_definitions.h"
+#include "game/vehicle/part_definitions.h"
 
 namespace engine {
 class Material;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/race/speed_block.h"
+#include "game/vehicle/speed_block.h"
 
 /// Turns the parts' power and weight into the vehicle's drive and down force, and keeps what changes them on
 /// the way: boost, water, flight and the lightness of a climb.

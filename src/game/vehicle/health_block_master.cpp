@@ -1,7 +1,7 @@
-#include "game/race/health_block_master.h"
+#include "game/vehicle/health_block_master.h"
 
 #include "game/garage/assemble_manager.h"
-#include "game/race/health_block.h"
+#include "game/vehicle/health_block.h"
 
 namespace {
 

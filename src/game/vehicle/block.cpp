@@ -1,4 +1,4 @@
-#include "game/garage/block.h"
+#include "game/vehicle/block.h"
 
 #include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"

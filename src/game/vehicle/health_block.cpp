@@ -1,4 +1,4 @@
-#include "game/race/health_block.h"
+#include "game/vehicle/health_block.h"
 
 void HealthBlock::Init() {
     if (initialized) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/body_part.h"
+#include "game/vehicle/body_part.h"
 
 /// A piece of the vehicle's body, which carries health and whatever is fitted to its cells.
 class Block final : public BodyPart {

@@ -1,10 +1,10 @@
-#include "game/garage/placement.h"
+#include "game/vehicle/placement.h"
 
 #include <algorithm>
 #include <optional>
 
 #include "foundation/helpers/grid_cells.h"
-#include "game/garage/part.h"
+#include "game/vehicle/part.h"
 
 namespace placement {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/part.h"
+#include "game/vehicle/part.h"
 
 class CarController;
 class SpeedBlock;

@@ -1,11 +1,11 @@
-#include "game/garage/body_part.h"
+#include "game/vehicle/body_part.h"
 
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/extensions/transform_extensions.h"
 #include "game/race/car_bounce_controller.h"
 #include "game/race/car_controller.h"
-#include "game/race/health_block.h"
+#include "game/vehicle/health_block.h"
 
 namespace {
 

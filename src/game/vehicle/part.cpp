@@ -1,4 +1,4 @@
-#include "game/garage/part.h"
+#include "game/vehicle/part.h"
 
 #include "engine/core/random.h"
 #include "engine/physics/joint.h"

@@ -1,4 +1,4 @@
-#include "game/garage/wheel.h"
+#include "game/vehicle/wheel.h"
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -9,7 +9,7 @@
 #include "game/race/car_bounce_controller.h"
 #include "game/race/car_controller.h"
 #include "game/race/car_environment_listener.h"
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/race/speed_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 #include "engine/core/time.h"
 #include "game/garage/assemble_manager.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/maths.h"
-#include "game/garage/grid.h"
+#include "game/vehicle/grid.h"
 
 /// Where parts may be fitted, and how they then sit. These are rules over the grid alone. A wheel or weapon
 /// that is being moved must have been taken out of its slot.

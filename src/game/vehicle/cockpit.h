@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/garage/body_part.h"
+#include "game/vehicle/body_part.h"
 
 /// The core of the vehicle, at cell (0, 0).
 class Cockpit final : public BodyPart {

@@ -10,7 +10,7 @@
 #include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
 #include "game/garage/assemble_manager.h"
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 #include "scenes/saved_game.h"
 #include "support/test_engine.h"

@@ -12,7 +12,7 @@
 #include "content/project.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_manager.h"
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 #include "playthrough/monkey.h"
 #include "playthrough/player.h"

@@ -8,9 +8,9 @@
 #include "foundation/extensions/ray_cast_extender.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/garage/target_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 #include "scenes/saved_game.h"
 #include "support/test_engine.h"
 

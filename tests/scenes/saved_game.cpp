@@ -4,7 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 
 namespace test {

@@ -14,10 +14,10 @@
 #include "engine/ui/pointer.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/garage/target_handler.h"
 #include "game/shop/part_registry.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 #include "game/vehicle/placement.h"
 
 namespace playthrough {

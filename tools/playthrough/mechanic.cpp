@@ -17,12 +17,12 @@
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/garage/target_handler.h"
 #include "game/race/bump_identifier.h"
-#include "game/shop/cockpit_pane.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 #include "game/vehicle/part_definitions.h"
 
 namespace playthrough {

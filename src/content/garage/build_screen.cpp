@@ -10,7 +10,7 @@
 #include "engine/camera/camera.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/build_panels.h"
-#include "game/shop/tabs.h"
+#include "game/garage/tabs.h"
 #include "modules/hud/bar_ui.h"
 
 namespace content {

@@ -3,10 +3,10 @@
 #include "engine/ui/label.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/assemble_manager.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/garage/drag_handler.h"
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/tabs.h"
 #include "game/shop/part_registry.h"
-#include "game/shop/tabs.h"
 
 namespace content {
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/shape_kit.h"
 #include "game/flow/level_manager.h"
+#include "game/flow/unlock_progress_displayer.h"
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_handler.h"
 #include "game/garage/assemble_manager.h"
@@ -25,7 +26,6 @@
 #include "game/garage/pools.h"
 #include "game/garage/saved_car_builder.h"
 #include "game/garage/target_handler.h"
-#include "game/shop/unlock_progress_displayer.h"
 
 namespace content {
 namespace {

@@ -5,8 +5,8 @@
 #include "content/garage/shop_cards.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/widgets.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 
 namespace content {
 namespace {

@@ -4,8 +4,8 @@
 #include "content/garage/part_templates.h"
 #include "content/sounds/sounds.h"
 #include "content/ui/flourishes.h"
-#include "game/shop/cockpit_pane.h"
-#include "game/shop/slot.h"
+#include "game/garage/cockpit_pane.h"
+#include "game/garage/slot.h"
 #include "game/vehicle/part_definitions.h"
 
 namespace content {

@@ -9,12 +9,12 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_handler.h"
 #include "game/garage/build_panels.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/garage/data_handler.h"
 #include "game/garage/drag_handler.h"
 #include "game/garage/pools.h"
 #include "game/garage/saved_car_builder.h"
 #include "game/garage/target_handler.h"
-#include "game/shop/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 
 namespace {

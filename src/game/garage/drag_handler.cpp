@@ -17,9 +17,9 @@
 #include "game/garage/base_rotator.h"
 #include "game/garage/data_handler.h"
 #include "game/garage/pools.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/garage/target_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/garage/pools.h"
 
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/garage/target_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 #include "game/vehicle/cockpit.h"
 #include "game/vehicle/health_block.h"
 #include "game/vehicle/speed_block.h"

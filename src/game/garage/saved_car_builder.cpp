@@ -5,11 +5,11 @@
 
 #include "game/garage/assemble_handler.h"
 #include "game/garage/assemble_manager.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/garage/data_handler.h"
 #include "game/garage/pools.h"
-#include "game/shop/cockpit_pane.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 
 namespace {
 

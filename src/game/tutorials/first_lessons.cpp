@@ -5,8 +5,8 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "game/race/race_initializer.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
 
 namespace {
 

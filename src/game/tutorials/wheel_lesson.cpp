@@ -9,8 +9,8 @@
 #include "game/garage/assemble_manager.h"
 #include "game/garage/base_rotator.h"
 #include "game/garage/drag_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "content/garage/test_garage.h"
 #include "foundation/progress/currency.h"
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/shop/part_registry.h"
 
 namespace {

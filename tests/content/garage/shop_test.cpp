@@ -12,8 +12,8 @@
 #include "foundation/progress/currency.h"
 #include "foundation/progress/level_loader.h"
 #include "game/flow/level_manager.h"
-#include "game/shop/cockpit_pane.h"
-#include "game/shop/unlock_progress_displayer.h"
+#include "game/flow/unlock_progress_displayer.h"
+#include "game/garage/cockpit_pane.h"
 #include "game/vehicle/part_definitions.h"
 #include "support/widget_presses.h"
 

@@ -3,8 +3,8 @@
 #include "game/garage/assemble_canvas.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
-#include "game/shop/slot.h"
-#include "game/shop/tabs.h"
+#include "game/garage/slot.h"
+#include "game/garage/tabs.h"
 #include "scenes/saved_game.h"
 #include "support/test_engine.h"
 

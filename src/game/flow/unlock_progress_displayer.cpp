@@ -1,4 +1,4 @@
-#include "game/shop/unlock_progress_displayer.h"
+#include "game/flow/unlock_progress_displayer.h"
 
 #include "engine/core/time.h"
 #include "engine/ui/image.h"

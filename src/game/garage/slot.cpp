@@ -1,4 +1,4 @@
-#include "game/shop/slot.h"
+#include "game/garage/slot.h"
 
 #include "engine/ui/controls.h"
 #include "engine/ui/image.h"
@@ -6,7 +6,7 @@
 #include "foundation/progress/level_loader.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
-#include "game/shop/tabs.h"
+#include "game/garage/tabs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/shop/cockpit_pane.h"
+#include "game/garage/cockpit_pane.h"
 
 #include "engine/render/particle_system.h"
 #include "engine/ui/controls.h"

@@ -1,4 +1,4 @@
-#include "game/shop/tabs.h"
+#include "game/garage/tabs.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "foundation/progress/level_loader.h"
 #include "foundation/scheduling/centralizer.h"
-#include "game/shop/slot.h"
+#include "game/garage/slot.h"
 
 namespace Tab {
 namespace {

@@ -26,6 +26,8 @@
 #include "game/garage/pools.h"
 #include "game/garage/saved_car_builder.h"
 #include "game/garage/target_handler.h"
+#include "game/vehicle/health_block_master.h"
+#include "game/vehicle/speed_block_master.h"
 
 namespace content {
 namespace {
@@ -69,6 +71,8 @@ void AddVehicle(AssembleManager& garage, SceneObject& base) {
     garage.carRB = vehicle.Add<engine::RigidBody>();
     garage.carRB->SetKinematic(true);
     FitDrive(*garage.carRB, parts.GetTransform());
+    garage.assembleCanvas->speedBlockMaster = vehicle.Get<SpeedBlockMaster>();
+    garage.assembleCanvas->healthBlockMaster = vehicle.Get<HealthBlockMaster>();
 }
 
 engine::ParticleSystem& AddConfetti(SceneObject& parent, std::string name, glm::vec3 position) {
@@ -155,7 +159,7 @@ Garage AddGarage(engine::Camera& camera, const LevelHud& hud) {
     root.Add<TargetHandler>().targetHolder = base.AddChild("Markers").GetTransform();
     garage.cockpitParticle = AddUpgradeBurst(base);
     AddVehicle(garage, base);
-    return {garage, AddView(garage, base)};
+    return {garage, AddView(garage, base), rotator};
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 class AssembleManager;
+class BaseRotator;
 
 namespace engine {
 class Camera;
@@ -14,6 +15,7 @@ struct LevelHud;
 struct Garage {
     AssembleManager& manager;  ///< On the build root. It leads to the vehicle and the build screen.
     engine::VirtualCamera& view;
+    BaseRotator& rotator;  ///< Turns the vehicle's base until the launch.
 };
 
 /// Adds the workshop at the world's origin, the vehicle on its turntable, and the build screen. The race has

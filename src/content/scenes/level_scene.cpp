@@ -18,6 +18,7 @@
 #include "engine/physics/rigid_body.h"
 #include "foundation/camera/camera_handler.h"
 #include "game/garage/assemble_manager.h"
+#include "game/garage/base_rotator.h"
 #include "game/race/race_initializer.h"
 
 namespace content {
@@ -41,12 +42,13 @@ void BuildLevelScene(int number, const LevelPlan& plan, std::span<const Landscap
 
     auto& views = camera.Owner().Add<CameraHandler>();
     views.cams = {garage.view, AddRace(garage.manager, path, hud)};
+    auto& race = *garage.manager.Owner().Get<RaceInitializer>();
     views.Set(0);
     AddVehicleSounds(garage.manager.carRB->Owner(), track);
     AddZombies(plan, track, garage.manager.carRB->GetTransform());
     AddLesson(number, plan, track);
-    AddLevelSoundtrack(number, plan.landscape, settings, *garage.manager.Owner().Get<RaceInitializer>(),
-                       *hud.manager);
+    AddLevelSoundtrack(number, plan.landscape, settings, race, *hud.manager);
+    race.onStart.Add(engine::Ref<BaseRotator>(garage.rotator), &BaseRotator::OnRaceStart);
 }
 
 }  // namespace content

@@ -8,7 +8,6 @@
 #include "foundation/helpers/string_extender.h"
 #include "foundation/progress/currency.h"
 #include "game/garage/build_panels.h"
-#include "game/race/car_controller.h"
 #include "game/vehicle/health_block_master.h"
 #include "game/vehicle/speed_block_master.h"
 
@@ -41,11 +40,10 @@ void AssembleCanvas::OnDisable() {
 void AssembleCanvas::UpdateCounters(int blockCount, int blockLimit) {
     blockCounterText->text = engine::Format("{0}/{1}", blockCount, blockLimit);
 
-    const CarController& car = *CarController::Instance;
-    car.speedBlockMaster->Recalculate();
-    car.healthBlockMaster->OnPartCountChanged();
-    statPanel->SetSpeedValue(car.speedBlockMaster->carGeneratedForce);
-    statPanel->SetHealthValue(car.healthBlockMaster->maxHealth);
+    speedBlockMaster->Recalculate();
+    healthBlockMaster->OnPartCountChanged();
+    statPanel->SetSpeedValue(speedBlockMaster->carGeneratedForce);
+    statPanel->SetHealthValue(healthBlockMaster->maxHealth);
 }
 
 void AssembleCanvas::ShowStartButton() {

@@ -6,6 +6,8 @@
 
 class AssembleStatPanel;
 class BlockCounterPanel;
+class HealthBlockMaster;
+class SpeedBlockMaster;
 
 namespace engine {
 class Button;
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::SceneObject> wheelPrompt;     ///< Optional.
     engine::Ref<engine::Button> OKButton;             ///< The wheel prompt's.
     engine::Ref<AssembleStatPanel> statPanel;
+    engine::Ref<SpeedBlockMaster> speedBlockMaster;  ///< The vehicle's, whose drive force the counters show.
+    engine::Ref<HealthBlockMaster> healthBlockMaster;  ///< The vehicle's, whose health the counters show.
 
     /// Shows the count, has the car work out its drive force and health anew, and shows those.
     void UpdateCounters(int blockCount, int blockLimit);

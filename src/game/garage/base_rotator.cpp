@@ -8,7 +8,6 @@
 #include "foundation/input/input_handler.h"
 #include "game/garage/assemble_manager.h"
 #include "game/garage/drag_handler.h"
-#include "game/race/race_initializer.h"
 
 namespace {
 
@@ -21,7 +20,6 @@ constexpr float kCatchUpRate = 10.0f;    ///< Per second.
 void BaseRotator::OnFirstFrame() {
     screenFactor = kReferenceWidth / engine::ScreenSize().x;
     mainCamera = engine::Camera::Main();
-    RaceInitializer::Instance->onStart.Add(this, &BaseRotator::OnRaceStart);
 }
 
 void BaseRotator::OnFrame() {

@@ -15,6 +15,9 @@ public:
     engine::Ref<engine::SceneObject> arrow;  ///< The hint that it turns; hidden at the launch.
     bool interactable = true;
 
+    /// Hides the arrow; the scene binds it to the race launch.
+    void OnRaceStart();
+
 protected:
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -22,7 +25,6 @@ protected:
 private:
     bool IsPointerOnEmptySpace() const;
     void FollowPointer();
-    void OnRaceStart();
 
     engine::Ref<engine::Camera> mainCamera;
     glm::vec2 inputPosition;

@@ -73,6 +73,8 @@ void AddVehicle(AssembleManager& garage, SceneObject& base) {
     FitDrive(*garage.carRB, parts.GetTransform());
     garage.assembleCanvas->speedBlockMaster = vehicle.Get<SpeedBlockMaster>();
     garage.assembleCanvas->healthBlockMaster = vehicle.Get<HealthBlockMaster>();
+    garage.assembleCanvas->speedBlockMaster->vehicle = garage;
+    garage.assembleCanvas->healthBlockMaster->vehicle = garage;
 }
 
 engine::ParticleSystem& AddConfetti(SceneObject& parent, std::string name, glm::vec3 position) {

@@ -80,26 +80,9 @@ void AssembleManager::SetPartCount(int count) {
     assembleCanvas->UpdateCounters(partCount, cockpitCapacity);
 }
 
-int AssembleManager::GliderCount() const {
-    return static_cast<int>(std::ranges::count_if(cells, [](const Grid::Entry& entry) {
-        return entry.second.block && entry.second.block->ID == part_id::kGlider;
-    }));
-}
-
-int AssembleManager::BoatWheelCount() const {
-    return static_cast<int>(
-        std::ranges::count_if(wheels, [](const auto& wheel) { return wheel->ID == part_id::kBoatWheel; }));
-}
-
 void AssembleManager::SetCockpitCapacity() {
     cockpitCapacity = cockpit->capacity;
     assembleCanvas->UpdateCounters(partCount, cockpitCapacity);
-}
-
-void AssembleManager::Validate(const CellSet& ignore) {
-    Validation::Connectivity result = Validation::ValidateParts(cells, ignore);
-    validCells = std::move(result.connected);
-    invalidCells = std::move(result.disconnected);
 }
 
 void AssembleManager::AddToCar(Part& part, const Target& target) {

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "game/vehicle/block.h"
-#include "game/vehicle/cockpit.h"
-#include "game/vehicle/grid.h"
-#include "game/vehicle/weapon.h"
-#include "game/vehicle/wheel.h"
+#include "game/vehicle/vehicle.h"
 
 class AssembleCanvas;
 class AssembleHandler;
@@ -19,9 +15,9 @@ namespace engine {
 class Canvas;
 }
 
-/// The vehicle as it is built: its grid and its parts. The handlers that change them are on the same object.
+/// The vehicle as it is built. The handlers that change its grid and parts are on the same object.
 /// The saved vehicle is rebuilt in its first frame, which comes before that of ordinary components.
-class AssembleManager final : public engine::Component {
+class AssembleManager final : public Vehicle {
 public:
     static inline engine::Ref<AssembleManager> Instance;
 
@@ -32,13 +28,6 @@ public:
     engine::Ref<engine::Transform> carWheels;
     engine::Ref<engine::ParticleSystem> cockpitParticle;  ///< Played at an upgrade.
 
-    Grid cells;
-    CellSet validCells;  ///< Connected to the cockpit at the last validation.
-    CellSet invalidCells;
-    engine::Ref<Cockpit> cockpit;
-    engine::Refs<Block> blocks;  ///< In the order of fitting, like the wheels and weapons.
-    engine::Refs<Wheel> wheels;
-    engine::Refs<Weapon> weapons;
     engine::Refs<Target> targets;  ///< The markers now shown.
     bool saveCarCreated = false;   ///< Whether the saved vehicle has been rebuilt.
     int cockpitCapacity = 1;
@@ -50,24 +39,16 @@ public:
     engine::Ref<AssembleHandler> assembleHandler;
     engine::Ref<DisassembleHandler> disassembleHandler;
 
-    /// The cockpit and blocks count their length, all else 1.
-    int PartCount() const { return partCount; }
     /// Also brings the counter, the drive force and the health pool up to date.
     void SetPartCount(int count);
-    /// Goes by ID alone, so the cockpit that shares the glider's counts as one.
-    int GliderCount() const;
-    int BoatWheelCount() const;
     /// Takes the capacity from the cockpit.
     void SetCockpitCapacity();
-    /// Fills `validCells` and `invalidCells`.
-    void Validate(const CellSet& ignore = {});
 
     /// Fits the part at the marker, and hides the markers.
     void AddToCar(Part& part, const Target& target);
     /// Puts a picked-up part back where it was, and hides the markers.
     void ReturnToCar(Part& part);
-    /// Takes the part off the grid. What is still fitted to a block's cells goes back to the inventory.
-    void Remove(Part& part);
+    void Remove(Part& part) override;
     /// After a block has been moved or removed, sends what it cut off back to the inventory.
     void ValidateCell(const Part& part);
 
@@ -83,6 +64,4 @@ protected:
 private:
     /// Notes when the first build screen of the process can be used: once its first frame has been drawn.
     engine::Routine NoteWhenReady();
-
-    int partCount = 0;
 };

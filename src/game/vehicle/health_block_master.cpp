@@ -1,15 +1,14 @@
 #include "game/vehicle/health_block_master.h"
 
-#include "game/garage/assemble_manager.h"
 #include "game/vehicle/health_block.h"
+#include "game/vehicle/vehicle.h"
 
 namespace {
 
 /// The cockpit, then the blocks.
-engine::Refs<Part> BodyParts() {
-    const AssembleManager& am = *AssembleManager::Instance;
-    engine::Refs<Part> parts(am.blocks.begin(), am.blocks.end());
-    if (am.cockpit) parts.insert(parts.begin(), am.cockpit);
+engine::Refs<Part> BodyParts(const Vehicle& vehicle) {
+    engine::Refs<Part> parts(vehicle.blocks.begin(), vehicle.blocks.end());
+    if (vehicle.cockpit) parts.insert(parts.begin(), vehicle.cockpit);
     return parts;
 }
 
@@ -18,7 +17,7 @@ engine::Refs<Part> BodyParts() {
 void HealthBlockMaster::OnCarStart() {
     blocks.clear();
     maxHealth = 0.0f;
-    for (const auto& part : BodyParts()) {
+    for (const auto& part : BodyParts(*vehicle)) {
         HealthBlock& block = *part->Owner().Get<HealthBlock>();
         block.Init();
         block.onHealthUpdated.Add(this, &HealthBlockMaster::ChangeTotalHealth);
@@ -36,7 +35,7 @@ void HealthBlockMaster::TakeDamage(float damage) {
 
 void HealthBlockMaster::OnPartCountChanged() {
     maxHealth = 0.0f;
-    for (const auto& part : BodyParts()) {
+    for (const auto& part : BodyParts(*vehicle)) {
         if (const auto block = part->Owner().Get<HealthBlock>()) {
             maxHealth += block->maxHealth;
         } else {

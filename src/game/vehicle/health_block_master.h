@@ -4,11 +4,13 @@
 #include "engine/scene/component.h"
 
 class HealthBlock;
+class Vehicle;
 
 /// The health of the whole vehicle: the sum of its cockpit's and its blocks'.
 class HealthBlockMaster : public engine::Component {
 public:
     engine::Ref<engine::Transform> hpBarPosition;  ///< Where the race's health bar hangs.
+    engine::Ref<Vehicle> vehicle;                  ///< Whose cockpit and blocks make the pool.
     float maxHealth = 0.0f;
     float currentHealth = 0.0f;
 

@@ -1,7 +1,7 @@
 #include "game/vehicle/speed_block_master.h"
 
 #include "engine/core/time.h"
-#include "game/garage/assemble_manager.h"
+#include "game/vehicle/vehicle.h"
 
 namespace {
 
@@ -10,14 +10,14 @@ constexpr float kVerticalForceScale = 80.0f;
 }  // namespace
 
 void SpeedBlockMaster::Recalculate() {
-    const AssembleManager& am = *AssembleManager::Instance;
-    floaterCount = am.BoatWheelCount();
-    gliderCount = am.GliderCount();
+    const Vehicle& fitted = *vehicle;
+    floaterCount = fitted.BoatWheelCount();
+    gliderCount = fitted.GliderCount();
 
     power = addedWeight = tireWeightReduction = 0.0f;
-    if (am.cockpit) Include(*am.cockpit);
-    for (const auto& block : am.blocks) Include(*block);
-    for (const auto& wheel : am.wheels) Include(*wheel);
+    if (fitted.cockpit) Include(*fitted.cockpit);
+    for (const auto& block : fitted.blocks) Include(*block);
+    for (const auto& wheel : fitted.wheels) Include(*wheel);
     carGeneratedForce = power * baseForce / (baseWeight + std::max(addedWeight - tireWeightReduction, 0.0f));
 }
 

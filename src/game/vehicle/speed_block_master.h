@@ -2,6 +2,8 @@
 
 #include "game/vehicle/speed_block.h"
 
+class Vehicle;
+
 /// Turns the parts' power and weight into the vehicle's drive and down force, and keeps what changes them on
 /// the way: boost, water, flight and the lightness of a climb.
 class SpeedBlockMaster : public engine::Component {
@@ -24,6 +26,7 @@ public:
     float carGeneratedForce = 0.0f;  ///< The drive before boost, water and flight.
 
     bool inAir = false;
+    engine::Ref<Vehicle> vehicle;  ///< Whose fitted parts drive it.
 
     /// Reads the parts that are fitted now.
     void Recalculate();

@@ -29,6 +29,7 @@ void AssembleHandler::OnCreate() {
 }
 
 void AssembleHandler::Assemble(Part& part) {
+    part.vehicle = am;
     part.GetTransform().SetParent(part.type == PartType::Wheel ? am->carWheels : am->carBody);
     IsBody(part) ? AddToCell(part) : Return(part);
 

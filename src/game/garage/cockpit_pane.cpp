@@ -66,6 +66,7 @@ void CockpitPane::SwapCockpit() {
     transform.SetLocalScale(1.0f);
     cockpit.location = kCockpitCell;
     cockpit.assembled = true;
+    cockpit.vehicle = am;
 
     cell.block = cockpit;
     am->cockpit = cell.block.As<Cockpit>();

@@ -1,7 +1,7 @@
 #include "game/vehicle/block.h"
 
-#include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
+#include "game/vehicle/vehicle.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ constexpr float kRecentringSeconds = 1.0f;
 
 /// The blocks that only this one connects to the cockpit.
 engine::Refs<Block> BlocksHangingOn(const Block& block) {
-    const Grid& cells = AssembleManager::Instance->cells;
+    const Grid& cells = block.vehicle->cells;
     engine::Refs<Block> hanging;
     const Validation::Connectivity without = Validation::ValidateParts(cells, CellsOf(block, block.location));
     for (const glm::ivec2& location : without.disconnected) {
@@ -42,7 +42,7 @@ void Block::OnPartCriticalDamage(bool flushOldCriticalParts) {
 void Block::Fall() {
     carController->RemovePartFromCriticallyDamaged(this);
     for (const glm::ivec2& filled : CellsOf(*this, location)) {
-        const Cell cell = AssembleManager::Instance->cells.Get(filled);
+        const Cell cell = vehicle->cells.Get(filled);
         for (const auto& fitted : {cell.top, cell.front, cell.left, cell.right}) {
             if (fitted && !fitted->isKnockedOff) fitted->KnockOffPArt();
         }

@@ -3,8 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
-#include "game/garage/assemble_manager.h"
 #include "game/race/car_controller.h"
+#include "game/vehicle/vehicle.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr float kInheritedSpeed = 0.85f;
 
 void Part::KnockOffPArt() {
     isKnockedOff = true;
-    AssembleManager::Instance->Remove(*this);
+    vehicle->Remove(*this);
     GetTransform().SetParent({});
     if (rb) {
         Owner().Get<engine::Joint>()->SetBreakForce(0.0f);

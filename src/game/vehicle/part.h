@@ -12,6 +12,8 @@ class Material;
 class RigidBody;
 }  // namespace engine
 
+class Vehicle;
+
 /// A piece of the vehicle. Its collider is on the same object.
 class Part : public engine::Component {
 public:
@@ -36,6 +38,7 @@ public:
     float currentHealthRatio = 1.0f;
     bool deathApplied = false;
     bool isKnockedOff = false;
+    engine::Ref<Vehicle> vehicle;  ///< The one that it was last fitted to.
 
     bool Is(PartType kind, int id) const { return type == kind && ID == id; }
 

@@ -93,9 +93,11 @@ constexpr const PartDefinition* FindPart(std::string_view name) {
 /// The ID of the part of a type with that name; there being none is `std::invalid_argument`, and in a
 /// constant does not compile.
 constexpr int IdOf(PartType type, std::string_view name) {
-    const PartDefinition* part = FindPart(name);
-    if (!part || part->type != type) throw std::invalid_argument("No part of this type has this name");
-    return part->ID;
+    // By value, not through a pointer: g++ cannot compare one with null in a constant under the sanitizers.
+    for (const PartDefinition& part : PartsOf(type)) {
+        if (part.name == name) return part.ID;
+    }
+    throw std::invalid_argument("No part of this type has this name");
 }
 
 /// The parts that have rules of their own.
@@ -125,7 +127,9 @@ consteval bool IsSound() {
         if (row > 0 && part.type < all[row - 1].type) return false;
         if (part.ID != expectedID) return false;
         if (part.name.empty() || part.name.find(':') != std::string_view::npos) return false;
-        if (FindPart(part.name) != &part) return false;
+        for (std::size_t earlier = 0; earlier < row; ++earlier) {
+            if (all[earlier].name == part.name) return false;
+        }
         if (part.length < 1 || part.length > 2) return false;
         if (part.type == PartType::Cockpit && part.length != 2) return false;
     }

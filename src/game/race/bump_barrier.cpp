@@ -22,7 +22,10 @@ WheelLevel FrontWheelLevel(const engine::Refs<Wheel>& wheels) {
     for (const int side : {kLeftSide, kRightSide}) {
         engine::Ref<Wheel> foremost;
         for (const auto& wheel : wheels) {
-            if (wheel->side == side && (!foremost || wheel->location.y > foremost->location.y))
+            if (wheel->side != side) continue;
+            // Of wheels side by side in the front row, the largest, which the player sees leading.
+            if (!foremost || wheel->location.y > foremost->location.y ||
+                (wheel->location.y == foremost->location.y && wheel->wheelLevel > foremost->wheelLevel))
                 foremost = wheel;
         }
         if (foremost) level = std::min(level, foremost->wheelLevel);

@@ -187,6 +187,22 @@ TEST(SlowDriving, BumpsLetOnlyLargeEnoughFrontWheelsOver) {
     }
 }
 
+TEST(SlowDriving, OfFrontWheelsSideBySideTheLargestMeetsTheBump) {
+    // Medium wheels beside the cockpit's nose, and large ones on blocks level with them further out.
+    const Vehicle vehicle{"nose and blocks",
+                          {{0, 0, kBuggy},
+                           {0, 1, kNone, kMedium, kMedium},
+                           {1, 0, kCrate},
+                           {2, 0, kCrate, kNone, kBasic},
+                           {2, 1, kCrate, kNone, kLarge},
+                           {-1, 0, kCrate},
+                           {-2, 0, kCrate, kBasic},
+                           {-2, 1, kCrate, kLarge}}};
+    TestRace race(vehicle, StraightTrack(200, {{.kind = Kind::LargeBump, .at = 60}}));
+    race.Go();
+    EXPECT_TRUE(race.DriveTo(100, 9.0f));
+}
+
 TEST(SlowDriving, WaterSlowsAllButBoatWheels) {
     const auto shareKept = [](int wheels) {
         TestRace race(Buggy(wheels, wheels),

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <list>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -25,8 +29,48 @@ std::vector<float> PeaksToEnd(const std::vector<Sample>& samples, float fullScal
     return peaks;
 }
 
-/// Done when the clip that was last asked to be made in the background is made.
-Static<std::shared_future<void>> lastMade;
+/// The clips made in the background that wait for their turn, and what holds the others back.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::list<std::shared_ptr<AudioClip::Turn>> pending;
+    bool isMaking = false;
+    int waiting = 0;  ///< Clips made that no device has taken.
+
+    /// The first that is wanted goes first; the first of the others only while no clip made waits.
+    bool MayStart(const AudioClip::Turn& turn) const;
+    void LetGo(AudioClip::Turn& turn);
+};
+
+/// The queue of the clips made from now on.
+Static<std::shared_ptr<Queue>> clips([] { return std::make_shared<Queue>(); });
+
+}  // namespace
+
+struct AudioClip::Turn {
+    bool isWanted = false;     ///< `IsReady` has asked for it.
+    bool isWaiting = false;    ///< Made, and not yet taken by a device.
+    bool isLetGo = false;      ///< Taken by a device, or its clip is gone.
+    bool isCancelled = false;  ///< Its clip is gone before its making began.
+    /// The queue that it waits in, and that its clip tells when it is taken or gone, even after a new
+    /// engine has begun a queue of its own.
+    std::shared_ptr<Queue> queue = *clips;
+};
+
+namespace {
+
+bool Queue::MayStart(const AudioClip::Turn& turn) const {
+    if (isMaking) return false;
+    const auto first =
+        std::ranges::find_if(pending, [this](const auto& each) { return each->isWanted || waiting == 0; });
+    return first != pending.end() && first->get() == &turn;
+}
+
+void Queue::LetGo(AudioClip::Turn& turn) {
+    if (turn.isWaiting) --waiting;
+    turn.isWaiting = false;
+    turn.isLetGo = true;
+}
 
 }  // namespace
 
@@ -36,21 +80,43 @@ AudioClip::Made AudioClip::MakeWithPeaks(const std::function<CompactSamples()>& 
     return made;
 }
 
-/// Starts `make` once every clip asked for before it is made, so that the first asked is heard first and
-/// the making never takes more than one core.
-std::future<AudioClip::Made> AudioClip::MakeInTurn(std::function<CompactSamples()> make) {
-    std::promise<void> done;
-    std::shared_future<void> previous = std::exchange(*lastMade, done.get_future().share());
-    return std::async(std::launch::async, [previous, make, done = std::move(done)]() mutable {
-        if (previous.valid()) previous.wait();
+/// Starts `make` in its turn, so that the first asked is heard first, the making never takes more than one
+/// core, and the clips that are only prepared are not all held at once before anything plays them.
+std::future<AudioClip::Made> AudioClip::MakeInTurn(std::function<CompactSamples()> make,
+                                                   std::shared_ptr<Turn> turn) {
+    const std::shared_ptr<Queue> clips = turn->queue;
+    {
+        const std::lock_guard lock(clips->mutex);
+        clips->pending.push_back(turn);
+    }
+    return std::async(std::launch::async, [clips, turn, make = std::move(make)] {
+        {
+            std::unique_lock lock(clips->mutex);
+            clips->changed.wait(lock, [&] { return turn->isCancelled || clips->MayStart(*turn); });
+            clips->pending.remove(turn);
+            if (turn->isCancelled) {
+                clips->changed.notify_all();
+                return Made{};
+            }
+            clips->isMaking = true;
+        }
         Made made;
+        std::exception_ptr error;
         try {
             made = MakeWithPeaks(make);
         } catch (...) {
-            done.set_value();
-            throw;
+            error = std::current_exception();
         }
-        done.set_value();
+        {
+            const std::lock_guard lock(clips->mutex);
+            clips->isMaking = false;
+            if (!error && !turn->isLetGo) {
+                turn->isWaiting = true;
+                ++clips->waiting;
+            }
+        }
+        clips->changed.notify_all();
+        if (error) std::rethrow_exception(error);
         return made;
     });
 }
@@ -65,10 +131,19 @@ AudioClip::AudioClip(std::string name, std::size_t count, std::function<Samples(
     : name(std::move(name)), make(std::move(make)), count(count) {}
 
 AudioClip::AudioClip(std::string name, std::size_t count, std::function<CompactSamples()> make, InBackground)
-    : name(std::move(name)), count(count), makeCompact(std::move(make)) {}
+    : name(std::move(name)), count(count), makeCompact(std::move(make)), turn(std::make_shared<Turn>()) {}
 
-// The thread that makes the samples holds nothing of the clip, but is waited for.
-AudioClip::~AudioClip() = default;
+// The thread that makes the samples holds nothing of the clip but its turn, and is waited for.
+AudioClip::~AudioClip() {
+    if (!turn) return;
+    Queue* const clips = turn->queue.get();
+    {
+        const std::lock_guard lock(clips->mutex);
+        turn->isCancelled = true;
+        clips->LetGo(*turn);
+    }
+    clips->changed.notify_all();
+}
 
 float AudioClip::Length() const {
     return static_cast<float>(count ? *count : Load().size()) / kSampleRate;
@@ -85,9 +160,21 @@ const AudioClip::Samples& AudioClip::Load() const {
     return samples;
 }
 
+void AudioClip::Prepare() const {
+    if (makeCompact && !isHandedOver && !making.valid()) making = MakeInTurn(makeCompact, turn);
+}
+
 bool AudioClip::IsReady() const {
     if (!makeCompact || isHandedOver) return true;
-    if (!making.valid()) making = MakeInTurn(makeCompact);
+    Prepare();
+    if (!turn->isWanted) {
+        Queue* const clips = turn->queue.get();
+        {
+            const std::lock_guard lock(clips->mutex);
+            turn->isWanted = true;
+        }
+        clips->changed.notify_all();
+    }
     return making.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
@@ -106,6 +193,14 @@ AudioClip::CompactSamples AudioClip::TakeCompactSamples() const {
 
 AudioClip::Made AudioClip::Take(Made made) const {
     isHandedOver = true;
+    {
+        Queue* const clips = turn->queue.get();
+        {
+            const std::lock_guard lock(clips->mutex);
+            clips->LetGo(*turn);
+        }
+        clips->changed.notify_all();
+    }
     if (made.samples.size() != *count) {
         if (!made.samples.empty()) {
             log::Error("The sound \"{}\" was made {} samples long instead of {}", name, made.samples.size(),

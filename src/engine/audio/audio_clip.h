@@ -28,9 +28,11 @@ public:
     /// `make` runs once, when the samples are first needed, and gives `count` of them. Without a device
     /// nothing asks for them, so they are never made.
     AudioClip(std::string name, std::size_t count, std::function<Samples()> make);
-    /// `make` gives `count` samples, on a thread of its own, once `IsReady` is first asked. Clips made so
-    /// take turns, in the order in which they were asked for, and a device plays one only once it is ready.
-    /// The device takes the samples over, so that they are held once.
+    /// `make` gives `count` samples, on a thread of its own, once `Prepare` or `IsReady` is first asked.
+    /// Clips made so take turns, one at a time, in the order in which they were asked for; but while one that
+    /// is made waits for a device to take it, only those that `IsReady` has asked for are made, so that at
+    /// most one is held that nothing has played. A device plays one only once it is ready, and takes the
+    /// samples over, so that they are held once.
     AudioClip(std::string name, std::size_t count, std::function<CompactSamples()> make, InBackground);
     ~AudioClip();
 
@@ -55,6 +57,11 @@ public:
     float PeakFrom(double seconds) const;
 
     bool IsMadeInBackground() const { return bool(makeCompact); }
+    /// For a clip made in the background, starts making it, in its turn after those that are wanted now.
+    void Prepare() const;
+
+    /// A clip's place among those made in the background; only the clip's own code looks inside.
+    struct Turn;
     /// Whether the samples can be had without waiting; for a clip made in the background, starts making them.
     /// Once they have been handed over, the clip stays ready.
     bool IsReady() const;
@@ -76,10 +83,11 @@ private:
         std::vector<float> peaksToEnd;
     };
     static Made MakeWithPeaks(const std::function<CompactSamples()>& make);
-    static std::future<Made> MakeInTurn(std::function<CompactSamples()> make);
+    static std::future<Made> MakeInTurn(std::function<CompactSamples()> make, std::shared_ptr<Turn> turn);
     Made Take(Made made) const;
 
     std::function<CompactSamples()> makeCompact;
+    std::shared_ptr<Turn> turn;
     mutable std::future<Made> making;
     mutable bool isHandedOver = false;
 };

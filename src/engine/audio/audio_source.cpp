@@ -57,7 +57,7 @@ bool CanBeHeard() {
 void Preload(const AudioClip& clip) {
     if (!CanBeHeard()) return;
     if (clip.IsMadeInBackground()) {
-        clip.IsReady();
+        clip.Prepare();
     } else {
         clip.Load();
     }

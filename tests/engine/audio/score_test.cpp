@@ -1,6 +1,7 @@
 #include "engine/audio/score.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -147,4 +148,76 @@ TEST(Score, IsCountedWithItsPeakOnceTheDeviceHoldsItAndIsMadeOnlyOnce) {
         EXPECT_TRUE(engine::IsReadyToPlay(*clip));
     }
     EXPECT_EQ(*made, 1);
+}
+
+TEST(Score, OnlyOnePreparedClipIsHeldBeforeADeviceTakesItButAWantedOneGoesAhead) {
+    const auto device = std::make_shared<engine::SoundDevice>(engine::SoundDevice::Output::Memory);
+    engine::EngineSettings settings;
+    settings.services.Provide(device);
+    test::TestEngine game(std::move(settings));
+    const auto clipMaking = [](const std::shared_ptr<std::atomic<bool>>& started) {
+        return std::make_shared<AudioClip>(
+            "Tune", 100,
+            [started] {
+                *started = true;
+                return AudioClip::CompactSamples(100, 1000);
+            },
+            AudioClip::InBackground{});
+    };
+    const std::array started = {std::make_shared<std::atomic<bool>>(false),
+                                std::make_shared<std::atomic<bool>>(false),
+                                std::make_shared<std::atomic<bool>>(false)};
+    const std::array clips = {clipMaking(started[0]), clipMaking(started[1]), clipMaking(started[2])};
+    for (const auto& clip : clips) engine::Preload(*clip);
+
+    // The first is made and waits for the device; the others wait for it to be taken.
+    ASSERT_TRUE(WaitFor([&] { return bool(*started[0]); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(*started[1]);
+    EXPECT_FALSE(*started[2]);
+
+    // The third is wanted now, and is made before the second.
+    EXPECT_TRUE(WaitFor([&] { return engine::IsReadyToPlay(*clips[2]); }));
+    EXPECT_FALSE(*started[1]);
+
+    // The third waits for the device in its turn; once the device holds both, the second is made too.
+    for (const std::size_t played : {0u, 2u}) {
+        auto& source = engine::CreateObject("Player").Add<engine::AudioSource>();
+        source.clip = clips[played];
+        source.Play();
+        game.Step();
+        if (played == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            EXPECT_FALSE(*started[1]);
+        }
+    }
+    EXPECT_TRUE(WaitFor([&] { return bool(*started[1]); }));
+}
+
+TEST(Score, AClipLetGoBeforeItsTurnHoldsNoneBack) {
+    const auto device = std::make_shared<engine::SoundDevice>(engine::SoundDevice::Output::Memory);
+    engine::EngineSettings settings;
+    settings.services.Provide(device);
+    test::TestEngine game(std::move(settings));
+    const auto made = std::make_shared<std::atomic<int>>(0);
+    const auto clipMaking = [made] {
+        return std::make_shared<AudioClip>(
+            "Tune", 100,
+            [made] {
+                ++*made;
+                return AudioClip::CompactSamples(100, 1000);
+            },
+            AudioClip::InBackground{});
+    };
+    auto first = clipMaking();
+    auto second = clipMaking();
+    const auto third = clipMaking();
+    engine::Preload(*first);
+    engine::Preload(*second);
+    engine::Preload(*third);
+    ASSERT_TRUE(WaitFor([&] { return *made == 1; }));
+    second.reset();  // Never begun.
+    first.reset();   // Made, and never played.
+    EXPECT_TRUE(WaitFor([&] { return engine::IsReadyToPlay(*third); }));
+    EXPECT_EQ(*made, 2);
 }

@@ -136,9 +136,6 @@ public:
         library.setNumber(settings, "synth.gain", gain);
         library.setInt(settings, "synth.polyphony", 128);
         library.setInt(settings, "synth.cpu-cores", 1);
-        // Only the samples of the instruments that the score picks are read from the sound font, not all of
-        // them: the same font, in a fraction of the memory.
-        library.setInt(settings, "synth.dynamic-sample-loading", 1);
         synth = library.newSynth(settings);
         if (!synth || library.loadSoundFont(synth, soundFont, 1) == FLUID_FAILED)
             throw std::runtime_error(fmt::format("the sound font {} could not be read", soundFont));
